@@ -1,0 +1,16 @@
+// The platform families handed to whoever needs them. Built at the entry points, never a global.
+#pragma once
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/system_info.h"
+
+namespace tavrix {
+
+struct Platform {
+    Files& files;
+    SystemInfo& system;
+    Dialogs& dialogs;
+};
+
+}  // namespace tavrix
