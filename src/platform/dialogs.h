@@ -47,7 +47,7 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // Shows a modal box and returns the id of the button chosen.
-    virtual int MessageBox(WindowId owner, const std::string& text, const std::string& caption,
+    virtual int ShowMessageBox(WindowId owner, const std::string& text, const std::string& caption,
                            unsigned flags) = 0;
     // Lets the user pick a file-system folder; nullopt when nothing was chosen.
     virtual std::optional<std::string> BrowseForFolder(WindowId owner, const std::string& title) = 0;

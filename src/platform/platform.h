@@ -1,6 +1,7 @@
 // The platform families handed to whoever needs them. Built at the entry points, never a global.
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/system_info.h"
@@ -11,6 +12,7 @@ struct Platform {
     Files& files;
     SystemInfo& system;
     Dialogs& dialogs;
+    Clock& clock;
 };
 
 }  // namespace tavrix

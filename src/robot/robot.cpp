@@ -149,7 +149,7 @@ bool CRobot::Load(const std::string& path, Platform& platform) {
             case 3: working.WinPath = ValueAfter(line, 8); break;
             default:
                 if (!ParseWinRect(line, working.WinRect)) {
-                    platform.dialogs.MessageBox(WindowId{}, kFailedToLoad, kAppTitle, mb::kOk);
+                    platform.dialogs.ShowMessageBox(WindowId{}, kFailedToLoad, kAppTitle, mb::kOk);
                     return false;
                 }
                 WinInfos.push_back(working);

@@ -29,7 +29,7 @@ enum class CopyOutcome { Copied, Skipped, Cancelled };
 CopyOutcome CopyAsking(const std::string& from, const std::string& to, const std::string& question,
                        WindowId owner, Platform& platform) {
     if (platform.files.ProbeWrite(to) != WriteProbe::NotFound) {
-        int answer = platform.dialogs.MessageBox(owner, question, kAppTitle, mb::kYesNoCancel | mb::kIconQuestion);
+        int answer = platform.dialogs.ShowMessageBox(owner, question, kAppTitle, mb::kYesNoCancel | mb::kIconQuestion);
         if (answer == id::kCancel) return CopyOutcome::Cancelled;
         if (answer != id::kYes) return CopyOutcome::Skipped;
     }

@@ -20,7 +20,7 @@ struct ShownBox {
 
 class SimDialogs : public Dialogs {
 public:
-    int MessageBox(WindowId owner, const std::string& text, const std::string& caption, unsigned flags) override;
+    int ShowMessageBox(WindowId owner, const std::string& text, const std::string& caption, unsigned flags) override;
     std::optional<std::string> BrowseForFolder(WindowId owner, const std::string& title) override;
     void SetBusy(bool busy) override;
 

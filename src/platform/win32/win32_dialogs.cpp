@@ -33,7 +33,7 @@ private:
 
 }  // namespace
 
-int Win32Dialogs::MessageBox(WindowId owner, const std::string& text, const std::string& caption,
+int Win32Dialogs::ShowMessageBox(WindowId owner, const std::string& text, const std::string& caption,
                              unsigned flags) {
     return MessageBoxA(ToHwnd(owner), text.c_str(), caption.c_str(), flags);
 }

@@ -6,7 +6,7 @@ namespace tavrix {
 
 class Win32Dialogs : public Dialogs {
 public:
-    int MessageBox(WindowId owner, const std::string& text, const std::string& caption, unsigned flags) override;
+    int ShowMessageBox(WindowId owner, const std::string& text, const std::string& caption, unsigned flags) override;
     std::optional<std::string> BrowseForFolder(WindowId owner, const std::string& title) override;
     void SetBusy(bool busy) override;
 
