@@ -1,0 +1,40 @@
+#include "platform/host/platform_host.h"
+
+#ifdef _WIN32
+#include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_dialogs.h"
+#include "platform/win32/win32_files.h"
+#include "platform/win32/win32_system_info.h"
+#else
+#include "platform/posix/posix_clock.h"
+#include "platform/posix/posix_files.h"
+#include "platform/posix/posix_system_info.h"
+#include "platform/sim/sim_desktop.h"
+#endif
+
+namespace tavrix {
+
+#ifdef _WIN32
+struct PlatformHost::Backends {
+    Win32Files files;
+    Win32SystemInfo system;
+    Win32Dialogs dialogs;
+    Win32Clock clock;
+    Platform Make(Dialogs* chosen) { return Platform{files, system, chosen ? *chosen : dialogs, clock}; }
+};
+#else
+struct PlatformHost::Backends {
+    PosixFiles files;
+    PosixSystemInfo system;
+    PosixClock clock;
+    SimDesktop desktop;
+    Platform Make(Dialogs* chosen) { return Platform{files, system, chosen ? *chosen : desktop.dialogs, clock}; }
+};
+#endif
+
+PlatformHost::PlatformHost(Dialogs* dialogs)
+    : backends_(std::make_unique<Backends>()), platform_(std::make_unique<Platform>(backends_->Make(dialogs))) {}
+
+PlatformHost::~PlatformHost() = default;
+
+}  // namespace tavrix

@@ -1,0 +1,15 @@
+// The simulated desktop: one deterministic state object behind every desktop family of the sim backend. Tests
+// drive it through its members' test-control calls.
+#pragma once
+
+#include "platform/sim/sim_clock.h"
+#include "platform/sim/sim_dialogs.h"
+
+namespace tavrix {
+
+struct SimDesktop {
+    SimClock clock;
+    SimDialogs dialogs;
+};
+
+}  // namespace tavrix
