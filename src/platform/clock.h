@@ -6,7 +6,7 @@
 namespace tavrix {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Milliseconds since some fixed start, wrapping as a 32-bit tick count does.
     virtual std::uint32_t TickCount() = 0;

@@ -44,11 +44,11 @@ inline constexpr int kContinue = 11;
 int DefaultButtonOf(unsigned flags);
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // Shows a modal box and returns the id of the button chosen.
     virtual int ShowMessageBox(WindowId owner, const std::string& text, const std::string& caption,
-                           unsigned flags) = 0;
+                               unsigned flags) = 0;
     // Lets the user pick a file-system folder; nullopt when nothing was chosen.
     virtual std::optional<std::string> BrowseForFolder(WindowId owner, const std::string& title) = 0;
     // Shows or restores the busy cursor around a long operation.
@@ -57,13 +57,13 @@ public:
 
 // Keeps the busy cursor up for a scope.
 class BusyCursor {
-public:
+  public:
     explicit BusyCursor(Dialogs& dialogs) : dialogs_(dialogs) { dialogs_.SetBusy(true); }
     ~BusyCursor() { dialogs_.SetBusy(false); }
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 
-private:
+  private:
     Dialogs& dialogs_;
 };
 

@@ -17,7 +17,7 @@ struct DirEntry {
 enum class WriteProbe { Openable, NotFound, Unopenable };
 
 class Files {
-public:
+  public:
     virtual ~Files() = default;
 
     // Entries of `folder` whose names match the wildcard `pattern` ('*' and '?', case-insensitive), in the

@@ -13,7 +13,9 @@ std::size_t LastSeparator(const std::string& path) {
     return std::string::npos;
 }
 
-char FoldAscii(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char FoldAscii(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 
 namespace tavrix {
 
-inline bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+inline bool IsPathSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 // The text after the last separator (the whole path when there is none).
 std::string FileNameOf(const std::string& path);

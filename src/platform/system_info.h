@@ -6,7 +6,7 @@
 namespace tavrix {
 
 class SystemInfo {
-public:
+  public:
     virtual ~SystemInfo() = default;
     // Full path of the running executable.
     virtual std::string ProgramPath() = 0;

@@ -14,7 +14,7 @@ constexpr char kFailedToLoad[] = "Failed to load robot";
 
 // Hands out the file's lines one by one; past the end every line reads as empty.
 class LineReader {
-public:
+  public:
     explicit LineReader(const std::string& bytes) : bytes_(bytes) {}
 
     bool AtEnd() const { return pos_ >= bytes_.size(); }
@@ -29,7 +29,7 @@ public:
         return line;
     }
 
-private:
+  private:
     const std::string& bytes_;
     std::size_t pos_ = 0;
 };
@@ -39,7 +39,9 @@ std::string ValueAfter(const std::string& line, std::size_t keyLength) {
     return line.size() <= keyLength ? std::string() : line.substr(keyLength);
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 // The decimal integer at the start of the text after white space and a sign; 0 without digits. Values beyond
 // the 32-bit range saturate.
@@ -144,9 +146,15 @@ bool CRobot::Load(const std::string& path, Platform& platform) {
     for (int counter = 1; !reader.AtEnd(); ++counter) {
         line = reader.Next();
         switch (counter % 4) {
-            case 1: working.WinIndex = LeadingInt(ValueAfter(line, 9)); break;
-            case 2: working.WinTitle = ValueAfter(line, 9); break;
-            case 3: working.WinPath = ValueAfter(line, 8); break;
+            case 1:
+                working.WinIndex = LeadingInt(ValueAfter(line, 9));
+                break;
+            case 2:
+                working.WinTitle = ValueAfter(line, 9);
+                break;
+            case 3:
+                working.WinPath = ValueAfter(line, 8);
+                break;
             default:
                 if (!ParseWinRect(line, working.WinRect)) {
                     platform.dialogs.ShowMessageBox(WindowId{}, kFailedToLoad, kAppTitle, mb::kOk);
@@ -182,9 +190,9 @@ std::string CRobot::Serialize() const {
             AppendLine(out, "WinIndex=" + std::to_string(info.WinIndex));
             AppendLine(out, "WinTitle=" + info.WinTitle);
             AppendLine(out, "WinPath=" + info.WinPath);
-            AppendLine(out, "WinRect=" + std::to_string(info.WinRect.left) + "," + std::to_string(info.WinRect.top) +
-                                "," + std::to_string(info.WinRect.right) + "," +
-                                std::to_string(info.WinRect.bottom));
+            AppendLine(out, "WinRect=" + std::to_string(info.WinRect.left) + "," +
+                                std::to_string(info.WinRect.top) + "," + std::to_string(info.WinRect.right) +
+                                "," + std::to_string(info.WinRect.bottom));
         }
     }
     return out;

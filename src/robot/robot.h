@@ -10,8 +10,8 @@
 namespace tavrix {
 
 struct RecWinInfo {
-    int WinIndex = 0;    // 1-based ordinal among windows of the same program in one recording
-    WindowId Window;     // run-time only, never stored
+    int WinIndex = 0;  // 1-based ordinal among windows of the same program in one recording
+    WindowId Window;   // run-time only, never stored
     std::string WinTitle;
     std::string WinPath;
     Rect WinRect;
@@ -24,7 +24,7 @@ inline constexpr int kSpeedFaster = 1;
 inline constexpr int kSpeedThird = 2;
 
 class CRobot {
-public:
+  public:
     std::string Name;
     std::string StartKey;
     std::string EndKey;

@@ -29,7 +29,8 @@ enum class CopyOutcome { Copied, Skipped, Cancelled };
 CopyOutcome CopyAsking(const std::string& from, const std::string& to, const std::string& question,
                        WindowId owner, Platform& platform) {
     if (platform.files.ProbeWrite(to) != WriteProbe::NotFound) {
-        int answer = platform.dialogs.ShowMessageBox(owner, question, kAppTitle, mb::kYesNoCancel | mb::kIconQuestion);
+        int answer =
+            platform.dialogs.ShowMessageBox(owner, question, kAppTitle, mb::kYesNoCancel | mb::kIconQuestion);
         if (answer == id::kCancel) return CopyOutcome::Cancelled;
         if (answer != id::kYes) return CopyOutcome::Skipped;
     }
@@ -39,9 +40,13 @@ CopyOutcome CopyAsking(const std::string& from, const std::string& to, const std
 
 }  // namespace
 
-std::string ProgramFolder(SystemInfo& system) { return FolderOf(system.ProgramPath()); }
+std::string ProgramFolder(SystemInfo& system) {
+    return FolderOf(system.ProgramPath());
+}
 
-std::string RobotFolder(SystemInfo& system) { return JoinPath(ProgramFolder(system), "script"); }
+std::string RobotFolder(SystemInfo& system) {
+    return JoinPath(ProgramFolder(system), "script");
+}
 
 std::vector<CRobot> ListRobots(const std::string& folder, Platform& platform) {
     std::vector<CRobot> robots;
@@ -68,12 +73,13 @@ void ExportRobots(WindowId owner, const std::string& robotFolder, Platform& plat
     if (!chosen) return;
     std::string target = WithoutTrailingSeparator(*chosen);
     for (const std::string& name : FilesMatching(robotFolder, "*.txt", platform.files)) {
-        std::string question = "Tavrix robot \"" + WithoutExtension(name) +
-                               "\" already exists in output folder. Do you wish to overwrite existing robot in "
-                               "output folder?";
-        CopyOutcome outcome = CopyAsking(JoinPath(robotFolder, name),
-                                         JoinPath(target, ReplaceExtension(name, ".robo")), question, owner,
-                                         platform);
+        std::string question =
+            "Tavrix robot \"" + WithoutExtension(name) +
+            "\" already exists in output folder. Do you wish to overwrite existing robot in "
+            "output folder?";
+        CopyOutcome outcome =
+            CopyAsking(JoinPath(robotFolder, name), JoinPath(target, ReplaceExtension(name, ".robo")),
+                       question, owner, platform);
         if (outcome == CopyOutcome::Cancelled) return;
     }
 }
@@ -89,8 +95,9 @@ bool ImportRobots(WindowId owner, const std::string& robotFolder, Platform& plat
     for (const std::string& name : FilesMatching(source, "*.robo", platform.files)) {
         std::string question = "Tavrix robot \"" + WithoutExtension(name) +
                                "\" already exists. Do you wish to overwrite existing robot?";
-        CopyOutcome outcome = CopyAsking(JoinPath(source, name), JoinPath(robotFolder, ReplaceExtension(name, ".txt")),
-                                         question, owner, platform);
+        CopyOutcome outcome =
+            CopyAsking(JoinPath(source, name), JoinPath(robotFolder, ReplaceExtension(name, ".txt")),
+                       question, owner, platform);
         if (outcome == CopyOutcome::Cancelled) break;
         if (outcome == CopyOutcome::Copied) imported = true;
     }

@@ -26,8 +26,8 @@ void EnsureFolder(const std::string& path, Files& files);
 // Copies every robot of `robotFolder` as Name.robo into a folder the user chooses, asking before overwriting.
 void ExportRobots(WindowId owner, const std::string& robotFolder, Platform& platform);
 
-// Copies every .robo file of a folder the user chooses into `robotFolder`, asking before overwriting. True when
-// something was imported, so that the caller reloads its robot list.
+// Copies every .robo file of a folder the user chooses into `robotFolder`, asking before overwriting. True
+// when something was imported, so that the caller reloads its robot list.
 bool ImportRobots(WindowId owner, const std::string& robotFolder, Platform& platform);
 
 }  // namespace tavrix

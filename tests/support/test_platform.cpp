@@ -43,7 +43,9 @@ TempFolder::~TempFolder() {
     fs::remove_all(Native(path_), ignored);
 }
 
-std::string TempFolder::Join(const std::string& name) const { return path_ + "\\" + name; }
+std::string TempFolder::Join(const std::string& name) const {
+    return path_ + "\\" + name;
+}
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(Native(path), std::ios::binary | std::ios::trunc);
@@ -60,6 +62,8 @@ bool Exists(const std::string& path) {
     return fs::exists(Native(path), ignored);
 }
 
-void MakeFolder(const std::string& path) { fs::create_directories(Native(path)); }
+void MakeFolder(const std::string& path) {
+    fs::create_directories(Native(path));
+}
 
 }  // namespace tavrix::test

@@ -33,7 +33,7 @@ struct TestPlatform {
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end of the scope.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -43,7 +43,7 @@ public:
     const std::string& path() const { return path_; }
     std::string Join(const std::string& name) const;
 
-private:
+  private:
     std::string path_;
 };
 

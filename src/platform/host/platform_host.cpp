@@ -28,12 +28,15 @@ struct PlatformHost::Backends {
     PosixSystemInfo system;
     PosixClock clock;
     SimDesktop desktop;
-    Platform Make(Dialogs* chosen) { return Platform{files, system, chosen ? *chosen : desktop.dialogs, clock}; }
+    Platform Make(Dialogs* chosen) {
+        return Platform{files, system, chosen ? *chosen : desktop.dialogs, clock};
+    }
 };
 #endif
 
 PlatformHost::PlatformHost(Dialogs* dialogs)
-    : backends_(std::make_unique<Backends>()), platform_(std::make_unique<Platform>(backends_->Make(dialogs))) {}
+    : backends_(std::make_unique<Backends>()),
+      platform_(std::make_unique<Platform>(backends_->Make(dialogs))) {}
 
 PlatformHost::~PlatformHost() = default;
 

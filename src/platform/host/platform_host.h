@@ -9,7 +9,7 @@
 namespace tavrix {
 
 class PlatformHost {
-public:
+  public:
     // `dialogs`, when given, stands in for the backend's own (the console runner prints its boxes instead).
     explicit PlatformHost(Dialogs* dialogs = nullptr);
     ~PlatformHost();
@@ -18,7 +18,7 @@ public:
 
     Platform& platform() { return *platform_; }
 
-private:
+  private:
     struct Backends;
     std::unique_ptr<Backends> backends_;
     std::unique_ptr<Platform> platform_;

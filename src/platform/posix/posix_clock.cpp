@@ -17,9 +17,13 @@ std::int64_t MonotonicNanoseconds() {
 
 }  // namespace
 
-std::uint32_t PosixClock::TickCount() { return static_cast<std::uint32_t>(MonotonicNanoseconds() / 1'000'000); }
+std::uint32_t PosixClock::TickCount() {
+    return static_cast<std::uint32_t>(MonotonicNanoseconds() / 1'000'000);
+}
 
-std::int64_t PosixClock::PerformanceCounter() { return MonotonicNanoseconds(); }
+std::int64_t PosixClock::PerformanceCounter() {
+    return MonotonicNanoseconds();
+}
 
 void PosixClock::Sleep(std::uint32_t ms) {
     if (ms == 0) {

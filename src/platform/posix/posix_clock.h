@@ -5,7 +5,7 @@
 namespace tavrix {
 
 class PosixClock : public Clock {
-public:
+  public:
     std::uint32_t TickCount() override;
     std::int64_t PerformanceCounter() override;
     std::int64_t PerformanceFrequency() override { return 1'000'000'000; }

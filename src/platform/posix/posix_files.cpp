@@ -17,7 +17,7 @@ namespace {
 
 // Owns a file descriptor.
 class Fd {
-public:
+  public:
     explicit Fd(int fd) : fd_(fd) {}
     ~Fd() {
         if (fd_ >= 0) ::close(fd_);
@@ -33,7 +33,7 @@ public:
         return fd < 0 || ::close(fd) == 0;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -102,7 +102,9 @@ bool PosixFiles::Copy(const std::string& from, const std::string& to) {
     return WriteFully(out.get(), bytes->data(), bytes->size()) && out.Close();
 }
 
-bool PosixFiles::Remove(const std::string& path) { return ::unlink(ToPosixPath(path).c_str()) == 0; }
+bool PosixFiles::Remove(const std::string& path) {
+    return ::unlink(ToPosixPath(path).c_str()) == 0;
+}
 
 std::optional<std::string> PosixFiles::ReadAll(const std::string& path) {
     Fd in(::open(ToPosixPath(path).c_str(), O_RDONLY | O_CLOEXEC));

@@ -9,7 +9,7 @@ namespace tavrix {
 std::string ToPosixPath(const std::string& path);
 
 class PosixFiles : public Files {
-public:
+  public:
     std::vector<DirEntry> List(const std::string& folder, const std::string& pattern) override;
     WriteProbe ProbeWrite(const std::string& path) override;
     bool IsDirectory(const std::string& path) override;

@@ -5,7 +5,7 @@
 namespace tavrix {
 
 class PosixSystemInfo : public SystemInfo {
-public:
+  public:
     std::string ProgramPath() override;
 };
 

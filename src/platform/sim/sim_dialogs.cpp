@@ -2,7 +2,8 @@
 
 namespace tavrix {
 
-int SimDialogs::ShowMessageBox(WindowId, const std::string& text, const std::string& caption, unsigned flags) {
+int SimDialogs::ShowMessageBox(WindowId, const std::string& text, const std::string& caption,
+                               unsigned flags) {
     int answer = DefaultButtonOf(flags);
     if (!answers_.empty()) {
         answer = answers_.front();

@@ -19,8 +19,9 @@ struct ShownBox {
 };
 
 class SimDialogs : public Dialogs {
-public:
-    int ShowMessageBox(WindowId owner, const std::string& text, const std::string& caption, unsigned flags) override;
+  public:
+    int ShowMessageBox(WindowId owner, const std::string& text, const std::string& caption,
+                       unsigned flags) override;
     std::optional<std::string> BrowseForFolder(WindowId owner, const std::string& title) override;
     void SetBusy(bool busy) override;
 
@@ -32,7 +33,7 @@ public:
     bool Busy() const { return busyDepth_ > 0; }
     int BusyTransitions() const { return busyTransitions_; }
 
-private:
+  private:
     std::deque<int> answers_;
     std::deque<std::optional<std::string>> folders_;
     std::vector<ShownBox> shown_;

@@ -4,7 +4,9 @@
 
 namespace tavrix {
 
-std::uint32_t Win32Clock::TickCount() { return GetTickCount(); }
+std::uint32_t Win32Clock::TickCount() {
+    return GetTickCount();
+}
 
 std::int64_t Win32Clock::PerformanceCounter() {
     LARGE_INTEGER value{};
@@ -18,6 +20,8 @@ std::int64_t Win32Clock::PerformanceFrequency() {
     return value.QuadPart;
 }
 
-void Win32Clock::Sleep(std::uint32_t ms) { ::Sleep(ms); }
+void Win32Clock::Sleep(std::uint32_t ms) {
+    ::Sleep(ms);
+}
 
 }  // namespace tavrix

@@ -1,13 +1,15 @@
 #include "platform/win32/win32_dialogs.h"
 
-#include <windows.h>
 #include <shlobj.h>
+#include <windows.h>
 
 namespace tavrix {
 
 namespace {
 
-HWND ToHwnd(WindowId id) { return reinterpret_cast<HWND>(static_cast<UINT_PTR>(id.value)); }
+HWND ToHwnd(WindowId id) {
+    return reinterpret_cast<HWND>(static_cast<UINT_PTR>(id.value));
+}
 
 // The shell's item-id lists are freed with the COM task allocator.
 struct PidlOwner {
@@ -19,7 +21,7 @@ struct PidlOwner {
 
 // COM stays initialised for the dialog's lifetime on this thread.
 class ComScope {
-public:
+  public:
     ComScope() : ok_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
     ~ComScope() {
         if (ok_) CoUninitialize();
@@ -27,14 +29,14 @@ public:
     ComScope(const ComScope&) = delete;
     ComScope& operator=(const ComScope&) = delete;
 
-private:
+  private:
     bool ok_;
 };
 
 }  // namespace
 
 int Win32Dialogs::ShowMessageBox(WindowId owner, const std::string& text, const std::string& caption,
-                             unsigned flags) {
+                                 unsigned flags) {
     return MessageBoxA(ToHwnd(owner), text.c_str(), caption.c_str(), flags);
 }
 

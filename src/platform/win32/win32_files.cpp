@@ -22,8 +22,8 @@ std::vector<DirEntry> Win32Files::List(const std::string& folder, const std::str
 }
 
 WriteProbe Win32Files::ProbeWrite(const std::string& path) {
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                nullptr));
+    FileHandle file(
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.ok()) return WriteProbe::Openable;
     DWORD error = GetLastError();
     return (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) ? WriteProbe::NotFound
@@ -35,13 +35,17 @@ bool Win32Files::IsDirectory(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-bool Win32Files::CreateFolder(const std::string& path) { return CreateDirectoryA(path.c_str(), nullptr) != 0; }
+bool Win32Files::CreateFolder(const std::string& path) {
+    return CreateDirectoryA(path.c_str(), nullptr) != 0;
+}
 
 bool Win32Files::Copy(const std::string& from, const std::string& to) {
     return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;
 }
 
-bool Win32Files::Remove(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
+bool Win32Files::Remove(const std::string& path) {
+    return DeleteFileA(path.c_str()) != 0;
+}
 
 std::optional<std::string> Win32Files::ReadAll(const std::string& path) {
     FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -64,8 +68,8 @@ bool Win32Files::WriteAllAtomic(const std::string& path, const std::string& byte
     if (!GetTempFileNameA(folder.empty() ? "." : folder.c_str(), "tvx", 0, temp)) return false;
     bool written = false;
     {
-        FileHandle file(CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                    nullptr));
+        FileHandle file(
+            CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file.ok()) {
             DWORD done = 0;
             written = WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) &&

@@ -5,7 +5,7 @@
 namespace tavrix {
 
 class Win32Files : public Files {
-public:
+  public:
     std::vector<DirEntry> List(const std::string& folder, const std::string& pattern) override;
     WriteProbe ProbeWrite(const std::string& path) override;
     bool IsDirectory(const std::string& path) override;

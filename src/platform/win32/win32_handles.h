@@ -6,7 +6,7 @@
 namespace tavrix::win32 {
 
 class FileHandle {
-public:
+  public:
     explicit FileHandle(HANDLE h = INVALID_HANDLE_VALUE) : h_(h) {}
     ~FileHandle() { Reset(); }
     FileHandle(const FileHandle&) = delete;
@@ -19,12 +19,12 @@ public:
         return h == INVALID_HANDLE_VALUE || h == nullptr || CloseHandle(h) != 0;
     }
 
-private:
+  private:
     HANDLE h_;
 };
 
 class FindHandle {
-public:
+  public:
     explicit FindHandle(HANDLE h) : h_(h) {}
     ~FindHandle() {
         if (ok()) FindClose(h_);
@@ -34,7 +34,7 @@ public:
     HANDLE get() const { return h_; }
     bool ok() const { return h_ != INVALID_HANDLE_VALUE; }
 
-private:
+  private:
     HANDLE h_;
 };
 

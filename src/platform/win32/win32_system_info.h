@@ -5,7 +5,7 @@
 namespace tavrix {
 
 class Win32SystemInfo : public SystemInfo {
-public:
+  public:
     std::string ProgramPath() override;
 };
 
