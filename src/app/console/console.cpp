@@ -14,6 +14,8 @@ constexpr ConsoleCommand kCommands[] = {
     {"list", "list", false, CommandList},
     {"export", "export DIR", true, CommandExport},
     {"import", "import DIR", true, CommandImport},
+    {"describe", "describe FILE", false, CommandDescribe},
+    {"compose", "compose FILE", false, CommandCompose},
 };
 
 void PrintUsage(std::ostream& err) {

@@ -43,6 +43,8 @@ int RunConsole(const std::vector<std::string>& args, std::istream& in, std::ostr
 int CommandList(ConsoleContext& context, const std::vector<std::string>& args);
 int CommandExport(ConsoleContext& context, const std::vector<std::string>& args);
 int CommandImport(ConsoleContext& context, const std::vector<std::string>& args);
+int CommandDescribe(ConsoleContext& context, const std::vector<std::string>& args);
+int CommandCompose(ConsoleContext& context, const std::vector<std::string>& args);
 
 // Writes "tavrixc: " and the message to the error stream and returns the usage exit status.
 int UsageError(ConsoleContext& context, const std::string& message);
