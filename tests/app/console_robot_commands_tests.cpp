@@ -29,13 +29,14 @@ ConsoleRun RunTavrixc(const std::vector<std::string>& args, const std::string& i
 }
 
 std::string RobotBytes(const std::string& name, const std::string& start, int enable) {
-    return "[General]\r\nName=" + name + "\r\nStartKey=" + start + "\r\nEndKey=None\r\nDescription=about " + name +
-           "\r\nEnable=" + std::to_string(enable) +
-           "\r\nRepeatOption=0\r\nRepeatTimes=1\r\nOriginalSpeed=1\r\nUseSimilarWin=0\r\nUseRecWin=0\r\n[Script]\r\n";
+    return "[General]\r\nName=" + name + "\r\nStartKey=" + start + "\r\nEndKey=None\r\nDescription=about " +
+           name + "\r\nEnable=" + std::to_string(enable) +
+           "\r\nRepeatOption=0\r\nRepeatTimes=1\r\nOriginalSpeed=1\r\nUseSimilarWin=0\r\nUseRecWin=0\r\n["
+           "Script]\r\n";
 }
 
 class ConsoleRobotCommandsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         robots = root.Join("script");
         backup = root.Join("backup");
@@ -63,7 +64,8 @@ TEST_F(ConsoleRobotCommandsTest, ExportAsksOnTheTerminalAndPrintsTheBox) {
     ConsoleRun run = RunTavrixc({"--robots", robots, "export", backup}, "maybe\nn\n");
     EXPECT_EQ(run.status, kExitOk);
     EXPECT_EQ(run.out,
-              "=== Tavrix\nTavrix robot \"Solo\" already exists in output folder. Do you wish to overwrite existing "
+              "=== Tavrix\nTavrix robot \"Solo\" already exists in output folder. Do you wish to overwrite "
+              "existing "
               "robot in output folder?\n===\n");
     EXPECT_EQ(test::ReadBytes(JoinPath(backup, "Solo.robo")), "old");
     // The unclear answer was asked again.
@@ -113,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"UnknownCommand", {"frobnicate"}, "unknown command 'frobnicate'"},
                       UsageCase{"RobotsWithoutFolder", {"list", "--robots"}, "--robots needs a folder"},
                       UsageCase{"ExportWithoutFolder", {"export"}, "export needs one folder"},
-                      UsageCase{"ImportOfMissingFolder", {"import", "/no/such/folder/here"}, "no such folder"},
+                      UsageCase{
+                          "ImportOfMissingFolder", {"import", "/no/such/folder/here"}, "no such folder"},
                       UsageCase{"ListWithArgument", {"list", "x"}, "list takes no arguments"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -122,7 +125,8 @@ TEST(ConsoleDialogsTest, BoxTextLineBreaksBecomeLf) {
     std::istringstream in;
     std::ostringstream out, prompt;
     ConsoleDialogs dialogs(in, out, prompt, ConsoleAnswers::Default);
-    EXPECT_EQ(dialogs.ShowMessageBox(WindowId{}, "one\r\ntwo", "Caption", mb::kYesNo | mb::kDefButton2), id::kNo);
+    EXPECT_EQ(dialogs.ShowMessageBox(WindowId{}, "one\r\ntwo", "Caption", mb::kYesNo | mb::kDefButton2),
+              id::kNo);
     EXPECT_EQ(out.str(), "=== Caption\none\ntwo\n===\n");
     EXPECT_EQ(prompt.str(), "");
 }

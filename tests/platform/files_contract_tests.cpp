@@ -12,7 +12,7 @@ namespace {
 using test::TempFolder;
 
 class FilesContractTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> Names(const std::string& pattern) {
         std::vector<std::string> names;
         for (const DirEntry& e : files.List(folder.path(), pattern)) {

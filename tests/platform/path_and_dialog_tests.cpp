@@ -28,9 +28,10 @@ TEST(PathTest, WildcardsMatchAsEnumerationDoes) {
         const char* name;
         bool matches;
     };
-    for (Case c : {Case{"*.txt", "a.txt", true}, Case{"*.txt", "A.TXT", true}, Case{"*.txt", "a.txt.bak", false},
-                   Case{"*.txt", ".txt", true}, Case{"*", "", true}, Case{"?", "", false}, Case{"a*b*c", "aXbYc", true},
-                   Case{"a*b*c", "aXbY", false}, Case{"**.robo", "x.robo", true}, Case{"*.robo", "x.rob", false}}) {
+    for (Case c : {Case{"*.txt", "a.txt", true}, Case{"*.txt", "A.TXT", true},
+                   Case{"*.txt", "a.txt.bak", false}, Case{"*.txt", ".txt", true}, Case{"*", "", true},
+                   Case{"?", "", false}, Case{"a*b*c", "aXbYc", true}, Case{"a*b*c", "aXbY", false},
+                   Case{"**.robo", "x.robo", true}, Case{"*.robo", "x.rob", false}}) {
         SCOPED_TRACE(std::string(c.pattern) + " ~ " + c.name);
         EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.matches);
     }
@@ -41,11 +42,13 @@ TEST(DialogTest, DefaultButtonFollowsTheFlags) {
         unsigned flags;
         int answer;
     };
-    for (Case c : {Case{mb::kOk, id::kOk}, Case{mb::kYesNoCancel | mb::kIconQuestion, id::kYes},
-                   Case{mb::kYesNo | mb::kDefButton2, id::kNo}, Case{mb::kYesNoCancel | mb::kDefButton3, id::kCancel},
-                   Case{mb::kOkCancel | mb::kDefButton3, id::kOk}, Case{mb::kAbortRetryIgnore | mb::kDefButton2, id::kRetry},
-                   Case{mb::kCancelTryContinue | mb::kDefButton3, id::kContinue}, Case{0xF, id::kOk},
-                   Case{mb::kYesNo | mb::kDefButton4, id::kYes}}) {
+    for (Case c :
+         {Case{mb::kOk, id::kOk}, Case{mb::kYesNoCancel | mb::kIconQuestion, id::kYes},
+          Case{mb::kYesNo | mb::kDefButton2, id::kNo}, Case{mb::kYesNoCancel | mb::kDefButton3, id::kCancel},
+          Case{mb::kOkCancel | mb::kDefButton3, id::kOk},
+          Case{mb::kAbortRetryIgnore | mb::kDefButton2, id::kRetry},
+          Case{mb::kCancelTryContinue | mb::kDefButton3, id::kContinue}, Case{0xF, id::kOk},
+          Case{mb::kYesNo | mb::kDefButton4, id::kYes}}) {
         SCOPED_TRACE(c.flags);
         EXPECT_EQ(DefaultButtonOf(c.flags), c.answer);
     }

@@ -23,8 +23,9 @@ CRobot SampleRobot() {
     robot.Speed = kSpeedFaster;
     robot.UseRecWin = 1;
     robot.UseSimilarWin = 0;
-    robot.WinInfos = {{1, WindowId{}, "Untitled - Notepad", "C:\\Windows\\notepad.exe", {-1280, 10, -200, 700}},
-                      {2, WindowId{}, "Program Manager", "C:\\Windows\\explorer.exe", {0, 0, 1920, 1080}}};
+    robot.WinInfos = {
+        {1, WindowId{}, "Untitled - Notepad", "C:\\Windows\\notepad.exe", {-1280, 10, -200, 700}},
+        {2, WindowId{}, "Program Manager", "C:\\Windows\\explorer.exe", {0, 0, 1920, 1080}}};
     return robot;
 }
 
@@ -33,13 +34,15 @@ constexpr char kSampleFile[] =
     "Description=Fills the order form\r\nEnable=1\r\nRepeatOption=0\r\nRepeatTimes=3\r\nOriginalSpeed=0\r\n"
     "UseSimilarWin=0\r\nUseRecWin=1\r\n[Script]\r\nMouseMove(10, 20)\r\n\r\nSend(\"a=b\")\r\n  spaced  \r\n"
     "[RecWinInfo]\r\nWinIndex=1\r\nWinTitle=Untitled - Notepad\r\nWinPath=C:\\Windows\\notepad.exe\r\n"
-    "WinRect=-1280,10,-200,700\r\nWinIndex=2\r\nWinTitle=Program Manager\r\nWinPath=C:\\Windows\\explorer.exe\r\n"
+    "WinRect=-1280,10,-200,700\r\nWinIndex=2\r\nWinTitle=Program "
+    "Manager\r\nWinPath=C:\\Windows\\explorer.exe\r\n"
     "WinRect=0,0,1920,1080\r\n";
 
 class RobotFileTest : public ::testing::Test {
-protected:
+  protected:
     // Writes `bytes` as NAME.txt and loads it.
-    CRobot LoadBytes(const std::string& bytes, const std::string& fileName = "Robot.txt", bool* ok = nullptr) {
+    CRobot LoadBytes(const std::string& bytes, const std::string& fileName = "Robot.txt",
+                     bool* ok = nullptr) {
         test::WriteBytes(folder.Join(fileName), bytes);
         CRobot robot;
         bool loaded = robot.Load(folder.Join(fileName), host.platform);
@@ -156,11 +159,12 @@ class WinRectTest : public RobotFileTest, public ::testing::WithParamInterface<W
 
 TEST_P(WinRectTest, ParsesOrFailsWithTheMessage) {
     const WinRectCase& c = GetParam();
-    std::string bytes = "[General]\r\nName=r\r\n\r\n\r\n\r\nEnable=0\r\nRepeatOption=0\r\nRepeatTimes=1\r\n"
-                        "OriginalSpeed=1\r\nUseSimilarWin=0\r\nUseRecWin=0\r\n[Script]\r\nWait(1)\r\n"
-                        "[RecWinInfo]\r\nWinIndex=1\r\nWinTitle=first\r\nWinPath=p\r\nWinRect=1,1,2,2\r\n"
-                        "WinIndex=2\r\nWinTitle=second\r\nWinPath=q\r\n" +
-                        std::string(c.line) + "\r\n";
+    std::string bytes =
+        "[General]\r\nName=r\r\n\r\n\r\n\r\nEnable=0\r\nRepeatOption=0\r\nRepeatTimes=1\r\n"
+        "OriginalSpeed=1\r\nUseSimilarWin=0\r\nUseRecWin=0\r\n[Script]\r\nWait(1)\r\n"
+        "[RecWinInfo]\r\nWinIndex=1\r\nWinTitle=first\r\nWinPath=p\r\nWinRect=1,1,2,2\r\n"
+        "WinIndex=2\r\nWinTitle=second\r\nWinPath=q\r\n" +
+        std::string(c.line) + "\r\n";
     bool ok = false;
     CRobot robot = LoadBytes(bytes, "Robot.txt", &ok);
     EXPECT_EQ(ok, c.loads);
@@ -185,8 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WinRectCase{"TrailingComma", "WinRect=10,20,30,", true, {10, 20, 30, 0}},
                       WinRectCase{"SpacesAndJunk", "WinRect= 7 ,x,+3,9z", true, {7, 0, 3, 9}},
                       WinRectCase{"TwoCommas", "WinRect=10,20,30", false, {}},
-                      WinRectCase{"NoComma", "WinRect=10", false, {}},
-                      WinRectCase{"Empty", "", false, {}},
+                      WinRectCase{"NoComma", "WinRect=10", false, {}}, WinRectCase{"Empty", "", false, {}},
                       WinRectCase{"CommaInsideKey", "Win,Rect=1,2,3", true, {0, 0, 2, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -221,7 +224,8 @@ TEST_F(RobotFileTest, LoadOfAMissingFileFailsQuietly) {
 TEST_F(RobotFileTest, FailedSaveLeavesTheOldFileAndSaysSo) {
     CRobot robot = SampleRobot();
     ASSERT_TRUE(robot.Save(folder.path(), host.files));
-    // A folder that does not exist cannot take the temporary file: nothing is written and the answer is false.
+    // A folder that does not exist cannot take the temporary file: nothing is written and the answer is
+    // false.
     EXPECT_FALSE(robot.Save(folder.Join("missing"), host.files));
     // The file name is taken by a folder: the replacement fails and the folder is left alone.
     test::MakeFolder(folder.Join("Busy.txt"));

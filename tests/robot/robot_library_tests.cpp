@@ -14,9 +14,9 @@ using test::TempFolder;
 using test::TestPlatform;
 
 std::string RobotFileBytes(const std::string& name, const std::string& scriptLine) {
-    return "[General]\r\nName=" + name +
-           "\r\nStartKey=<F3>\r\nEndKey=None\r\nDescription=about " + name +
-           "\r\nEnable=1\r\nRepeatOption=0\r\nRepeatTimes=1\r\nOriginalSpeed=1\r\nUseSimilarWin=0\r\nUseRecWin=0\r\n"
+    return "[General]\r\nName=" + name + "\r\nStartKey=<F3>\r\nEndKey=None\r\nDescription=about " + name +
+           "\r\nEnable=1\r\nRepeatOption=0\r\nRepeatTimes=1\r\nOriginalSpeed=1\r\nUseSimilarWin="
+           "0\r\nUseRecWin=0\r\n"
            "[Script]\r\n" +
            scriptLine + "\r\n";
 }
@@ -29,7 +29,7 @@ std::vector<std::string> SortedNames(const std::vector<CRobot>& robots) {
 }
 
 class RobotLibraryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         robots = root.Join("script");
         outside = root.Join("backup");
@@ -61,11 +61,13 @@ TEST_F(RobotLibraryTest, ListsRobotFilesOnlyAndKeepsBrokenOnes) {
     test::WriteBytes(JoinPath(robots, "notes.doc"), "not a robot");
     test::MakeFolder(JoinPath(robots, "x.txt"));
     test::WriteBytes(JoinPath(robots, "Broken.txt"),
-                     RobotFileBytes("Broken", "Wait(3)") + "[RecWinInfo]\r\nWinIndex=1\r\nWinTitle=t\r\nWinPath=p\r\n"
-                                                           "WinRect=1,2\r\n");
+                     RobotFileBytes("Broken", "Wait(3)") +
+                         "[RecWinInfo]\r\nWinIndex=1\r\nWinTitle=t\r\nWinPath=p\r\n"
+                         "WinRect=1,2\r\n");
     std::vector<CRobot> listed = ListRobots(robots, host.platform);
     EXPECT_EQ(SortedNames(listed), (std::vector<std::string>{"Broken", "One", "Two"}));
-    auto broken = std::find_if(listed.begin(), listed.end(), [](const CRobot& r) { return r.Name == "Broken"; });
+    auto broken =
+        std::find_if(listed.begin(), listed.end(), [](const CRobot& r) { return r.Name == "Broken"; });
     ASSERT_NE(broken, listed.end());
     EXPECT_EQ(broken->ScriptLines, std::vector<std::string>{"Wait(3)"});
     ASSERT_EQ(Questions().size(), 1u);
@@ -75,7 +77,8 @@ TEST_F(RobotLibraryTest, ListsRobotFilesOnlyAndKeepsBrokenOnes) {
 TEST_F(RobotLibraryTest, ListingOrderIsTheEnumerationOrder) {
     for (const char* name : {"c.txt", "a.txt", "b.txt"}) AddRobot(robots, name, "Wait(1)");
     std::vector<std::string> enumerated;
-    for (const DirEntry& entry : host.files.List(robots, "*.txt")) enumerated.push_back(BaseNameOf(entry.name));
+    for (const DirEntry& entry : host.files.List(robots, "*.txt"))
+        enumerated.push_back(BaseNameOf(entry.name));
     std::vector<std::string> listed;
     for (const CRobot& robot : ListRobots(robots, host.platform)) listed.push_back(robot.Name);
     EXPECT_EQ(listed, enumerated);
@@ -94,9 +97,11 @@ TEST_F(RobotLibraryTest, EnsureFolderCreatesMissingParents) {
 }
 
 TEST_F(RobotLibraryTest, ExportCopiesByteForByteAndAsksAboutExistingOnes) {
-    for (const char* name : {"A.txt", "B.txt", "C.txt"}) AddRobot(robots, name, std::string("Send(\"") + name + "\")");
+    for (const char* name : {"A.txt", "B.txt", "C.txt"})
+        AddRobot(robots, name, std::string("Send(\"") + name + "\")");
     test::MakeFolder(JoinPath(robots, "x.txt"));
-    // The backup already holds A and B. The order in which the folder enumerates decides which is asked first.
+    // The backup already holds A and B. The order in which the folder enumerates decides which is asked
+    // first.
     test::WriteBytes(JoinPath(outside, "A.robo"), "old A");
     test::WriteBytes(JoinPath(outside, "B.robo"), "old B");
     std::vector<std::string> order;
@@ -111,9 +116,10 @@ TEST_F(RobotLibraryTest, ExportCopiesByteForByteAndAsksAboutExistingOnes) {
     ExportRobots(WindowId{}, robots, host.platform);
 
     ASSERT_EQ(Questions().size(), 2u);
-    EXPECT_EQ(Questions()[0].text, "Tavrix robot \"" + order[0] +
-                                       "\" already exists in output folder. Do you wish to overwrite existing robot "
-                                       "in output folder?");
+    EXPECT_EQ(Questions()[0].text,
+              "Tavrix robot \"" + order[0] +
+                  "\" already exists in output folder. Do you wish to overwrite existing robot "
+                  "in output folder?");
     EXPECT_EQ(Questions()[0].caption, "Tavrix");
     EXPECT_EQ(Questions()[0].flags, mb::kYesNoCancel | mb::kIconQuestion);
     EXPECT_EQ(test::ReadBytes(JoinPath(outside, order[0] + ".robo")), "old " + order[0]);
