@@ -48,8 +48,9 @@ std::string MouseWheel(std::string_view statement, std::size_t prefixLength) {
 // MouseDown("left") / MouseUp("right"): the button word capitalised.
 std::string ButtonAction(std::string_view statement, std::string_view action) {
     std::string button = ButtonWord(statement);
-    for (std::size_t i = 0; i < button.size(); ++i)
+    for (std::size_t i = 0; i < button.size(); ++i) {
         button[i] = i == 0 ? UpperCase(button[i]) : LowerCase(button[i]);
+    }
     return "Mouse " + button + " " + std::string(action);
 }
 

@@ -1,4 +1,5 @@
 // Action description -> script line, for saving the editor's action list.
+#include <algorithm>
 #include <climits>
 #include <string>
 
