@@ -8,7 +8,7 @@ RESULTS=$ROOT/build/test-results
 TEST_TIMEOUT=${TAVRIX_TEST_TIMEOUT:-900}
 
 PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libcurl4-openssl-dev mingw-w64 g++-mingw-w64-x86-64
-          wine wine64 xvfb xauth xdotool)
+          wine wine64 xvfb xauth xdotool clang libclang-rt-14-dev)
 
 say() { printf '== %s\n' "$*" >&2; }
 
@@ -57,14 +57,29 @@ count_log() {
     FAILED=$((FAILED + failed))
 }
 
+# run_native_tests BUILD-DIR LABEL: every test program of a Linux build.
 run_native_tests() {
-    local exe name status
+    local dir=$1 label=$2 exe name status log
     while IFS= read -r exe; do
-        name=native/$(basename "$exe")
-        (cd "$(dirname "$exe")" && timeout "$TEST_TIMEOUT" "$exe" --gtest_color=no) >"$RESULTS/$(basename "$exe").native.log" 2>&1
+        name=$label/$(basename "$exe")
+        log=$RESULTS/$(basename "$exe").$label.log
+        (cd "$(dirname "$exe")" && timeout "$TEST_TIMEOUT" "$exe" --gtest_color=no) >"$log" 2>&1
         status=$?
-        count_log "$RESULTS/$(basename "$exe").native.log" "$status" "$name"
-    done < <(find "$ROOT/build/native" -type f -name '*_tests' -perm -u+x | sort)
+        count_log "$log" "$status" "$name"
+    done < <(find "$ROOT/build/$dir" -type f -name '*_tests' -perm -u+x | sort)
+}
+
+# Each fuzz target runs briefly over its seed corpus; a finding counts as a failure.
+run_fuzz_smoke() {
+    local line
+    while IFS= read -r line; do
+        printf '%s\n' "$line"
+        case "$line" in
+            fuzz_*": no finding"*) PASSED=$((PASSED + 1)) ;;
+            fuzz_*) FAILED=$((FAILED + 1)) ;;
+            "fuzz build failed") FAILED=$((FAILED + 1)) ;;
+        esac
+    done < <(bash "$ROOT/tools/fuzz.sh" "${TAVRIX_FUZZ_SECONDS:-10}" 2>&1)
 }
 
 XVFB_PID=""
@@ -111,9 +126,13 @@ main() {
     mkdir -p "$RESULTS"
     local broken=0
     build native || broken=$((broken + 1))
+    build native-asan || broken=$((broken + 1))
     build win64 || broken=$((broken + 1))
     FAILED=$broken
-    run_native_tests
+    run_native_tests native native
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        run_native_tests native-asan asan
+    run_fuzz_smoke
     if [ -d "$ROOT/build/win64" ]; then
         trap stop_wine EXIT
         if start_wine; then
