@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/messages.h"
 #include "platform/system_info.h"
 
 namespace tavrix {
@@ -13,6 +14,7 @@ struct Platform {
     SystemInfo& system;
     Dialogs& dialogs;
     Clock& clock;
+    Messages& messages;
 };
 
 }  // namespace tavrix

@@ -4,6 +4,7 @@
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_dialogs.h"
 #include "platform/win32/win32_files.h"
+#include "platform/win32/win32_messages.h"
 #include "platform/win32/win32_system_info.h"
 #else
 #include "platform/posix/posix_clock.h"
@@ -20,7 +21,8 @@ struct PlatformHost::Backends {
     Win32SystemInfo system;
     Win32Dialogs dialogs;
     Win32Clock clock;
-    Platform Make(Dialogs* chosen) { return Platform{files, system, chosen ? *chosen : dialogs, clock}; }
+    Win32Messages messages;
+    Platform Make(Dialogs* chosen) { return Platform{files, system, chosen ? *chosen : dialogs, clock, messages}; }
 };
 #else
 struct PlatformHost::Backends {
@@ -29,7 +31,7 @@ struct PlatformHost::Backends {
     PosixClock clock;
     SimDesktop desktop;
     Platform Make(Dialogs* chosen) {
-        return Platform{files, system, chosen ? *chosen : desktop.dialogs, clock};
+        return Platform{files, system, chosen ? *chosen : desktop.dialogs, clock, desktop.messages};
     }
 };
 #endif

@@ -4,12 +4,14 @@
 
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_dialogs.h"
+#include "platform/sim/sim_messages.h"
 
 namespace tavrix {
 
 struct SimDesktop {
     SimClock clock;
     SimDialogs dialogs;
+    SimMessages messages;
 };
 
 }  // namespace tavrix
