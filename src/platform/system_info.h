@@ -1,6 +1,7 @@
 // Facts about the running program and its machine.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,17 @@ struct LocalTime {
     int yearDay = 0;  // 0-365
 };
 
+// The machine's memory as the memory-status query reports it, sizes in bytes.
+struct MemoryStatus {
+    int loadPercent = 0;
+    std::uint64_t totalPhysical = 0;
+    std::uint64_t availablePhysical = 0;
+    std::uint64_t totalPageFile = 0;
+    std::uint64_t availablePageFile = 0;
+    std::uint64_t totalVirtual = 0;
+    std::uint64_t availableVirtual = 0;
+};
+
 struct DesktopMetrics {
     int width = 0;
     int height = 0;
@@ -85,6 +97,15 @@ class SystemInfo {
     virtual std::vector<std::string> HostAddresses() = 0;
     virtual LocalTime Now() = 0;
     virtual DesktopMetrics Desktop() = 0;
+
+    // Sets an environment variable of this process, or removes it when `value` is nullopt; false when the
+    // system refuses the name or the value.
+    virtual bool SetEnvironment(const std::string& name, const std::optional<std::string>& value) = 0;
+    // Tells the other programs of the desktop that the environment changed; false when that failed.
+    virtual bool BroadcastEnvironmentChange() = 0;
+    virtual MemoryStatus Memory() = 0;
+    // Whether the program runs with administrator rights.
+    virtual bool IsAdministrator() = 0;
 };
 
 }  // namespace tavrix

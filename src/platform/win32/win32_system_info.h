@@ -23,6 +23,10 @@ class Win32SystemInfo : public SystemInfo {
     std::vector<std::string> HostAddresses() override;
     LocalTime Now() override;
     DesktopMetrics Desktop() override;
+    bool SetEnvironment(const std::string& name, const std::optional<std::string>& value) override;
+    bool BroadcastEnvironmentChange() override;
+    MemoryStatus Memory() override;
+    bool IsAdministrator() override;
 };
 
 }  // namespace tavrix
