@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/input.h"
 #include "platform/messages.h"
 #include "platform/system_info.h"
 
@@ -15,6 +16,7 @@ struct Platform {
     Dialogs& dialogs;
     Clock& clock;
     Messages& messages;
+    Input& input;
 };
 
 }  // namespace tavrix

@@ -4,6 +4,7 @@
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_dialogs.h"
 #include "platform/win32/win32_files.h"
+#include "platform/win32/win32_input.h"
 #include "platform/win32/win32_messages.h"
 #include "platform/win32/win32_system_info.h"
 #else
@@ -22,7 +23,10 @@ struct PlatformHost::Backends {
     Win32Dialogs dialogs;
     Win32Clock clock;
     Win32Messages messages;
-    Platform Make(Dialogs* chosen) { return Platform{files, system, chosen ? *chosen : dialogs, clock, messages}; }
+    Win32Input input;
+    Platform Make(Dialogs* chosen) {
+        return Platform{files, system, chosen ? *chosen : dialogs, clock, messages, input};
+    }
 };
 #else
 struct PlatformHost::Backends {
@@ -31,7 +35,8 @@ struct PlatformHost::Backends {
     PosixClock clock;
     SimDesktop desktop;
     Platform Make(Dialogs* chosen) {
-        return Platform{files, system, chosen ? *chosen : desktop.dialogs, clock, desktop.messages};
+        Dialogs& dialogs = chosen ? *chosen : desktop.dialogs;
+        return Platform{files, system, dialogs, clock, desktop.messages, desktop.input};
     }
 };
 #endif

@@ -4,6 +4,7 @@
 
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_dialogs.h"
+#include "platform/sim/sim_input.h"
 #include "platform/sim/sim_messages.h"
 
 namespace tavrix {
@@ -12,6 +13,7 @@ struct SimDesktop {
     SimClock clock;
     SimDialogs dialogs;
     SimMessages messages;
+    SimInput input{clock};
 };
 
 }  // namespace tavrix

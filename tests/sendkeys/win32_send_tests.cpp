@@ -1,0 +1,84 @@
+// Real synthetic keystrokes into a real window, and the real short waits. Windows build, run under Wine.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host/platform_host.h"
+#include "script/builtins/key_sender.h"
+#include "sendkeys/win32_test_window.h"
+
+namespace tavrix {
+namespace {
+
+struct WindowCase {
+    const char* name;
+    std::string text;
+    bool toTarget;  // posted to the window instead of the system input
+    std::string expected;
+};
+
+// One window for all cases: creating and destroying a window costs seconds under Wine.
+class SendKeysToWindow : public ::testing::TestWithParam<WindowCase> {
+  protected:
+    static void SetUpTestSuite() { window_ = std::make_unique<test::KeyRecordingWindow>(); }
+    static void TearDownTestSuite() { window_.reset(); }
+    static std::unique_ptr<test::KeyRecordingWindow> window_;
+};
+
+std::unique_ptr<test::KeyRecordingWindow> SendKeysToWindow::window_;
+
+TEST_P(SendKeysToWindow, WindowReceivesTheKeysOfTheText) {
+    const WindowCase& c = GetParam();
+    test::KeyRecordingWindow& window = *window_;
+    ASSERT_TRUE(window.ok());
+    ASSERT_TRUE(window.BringToFront());
+    window.Clear();
+    PlatformHost host;
+    KeySender sender(host.platform());
+    sender.SendKeys(c.text, c.toTarget ? window.id() : WindowId{});
+    window.WaitForMessages(test::EntryCount(c.expected));
+    EXPECT_EQ(window.Recorded(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SendKeysToWindow,
+    ::testing::Values(
+        WindowCase{"Letters", "ab", false, "D41 Ca U41 D42 Cb U42"},
+        WindowCase{"ShiftedLetterAndDigit", "+a1", false, "D10 D41 CA U41 U10 D31 C1 U31"},
+        WindowCase{"CapitalTakesShift", "Hi", false, "D10 D48 CH U48 U10 D49 Ci U49"},
+        WindowCase{"NamedKeysWithCount", "{TAB 2}{ENTER}", false, "D09 C09 U09 D09 C09 U09 D0D C0D U0D"},
+        WindowCase{"CtrlLetter", "^a", false, "D11 D41 C01 U41 U11"},
+        WindowCase{"HeldCtrl", "{CTRLDOWN}b{CTRLUP}", false, "D11 D42 C02 U42 U11"},
+        WindowCase{"HeldShift", "{SHIFTDOWN}ab{SHIFTUP}", false, "D10 D41 CA U41 D42 CB U42 U10"},
+        WindowCase{"Braces", "{{}}", false, "D10 DDB C{ UDB U10 D10 DDD C} UDD U10"},
+        WindowCase{"KeysWithoutCharacters", "{LEFT}x{BS}", false, "D25 U25 D58 Cx U58 D08 C08 U08"},
+        // Posted keys are all queued before the window reads any, so the characters they make come after
+        // them.
+        WindowCase{"PostedToTarget", "ab{TAB}", true, "D41 U41 D42 U42 D09 U09 Ca Cb C09"}),
+    [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+// A tolerance check, not a measurement: no wait ends early, and the best of several waits of each length ends
+// within two milliseconds of it. The best, not the median: on a loaded machine any single wait may lose the
+// processor for a scheduler quantum, which says nothing about the wait itself.
+TEST(PreciseSleepOnWindows, ShortWaitsKeepCloseToTheirLength) {
+    PlatformHost host;
+    Clock& clock = host.platform().clock;
+    const double frequency = static_cast<double>(clock.PerformanceFrequency());
+    for (int ms = 1; ms <= 9; ++ms) {
+        SCOPED_TRACE(ms);
+        std::vector<double> elapsed;
+        for (int run = 0; run < 9; ++run) {
+            const std::int64_t start = clock.PerformanceCounter();
+            PreciseSleep(clock, ms);
+            elapsed.push_back(static_cast<double>(clock.PerformanceCounter() - start) / frequency * 1000.0);
+        }
+        EXPECT_GE(*std::min_element(elapsed.begin(), elapsed.end()), ms);
+        EXPECT_LE(*std::min_element(elapsed.begin(), elapsed.end()), ms + 2.0);
+    }
+}
+
+}  // namespace
+}  // namespace tavrix
