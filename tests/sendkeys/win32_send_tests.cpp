@@ -18,6 +18,7 @@ struct WindowCase {
     std::string text;
     bool toTarget;  // posted to the window instead of the system input
     std::string expected;
+    BYTE userHolds = 0;  // a key the user still holds when the send starts
 };
 
 // One window for all cases: creating and destroying a window costs seconds under Wine.
@@ -37,6 +38,7 @@ TEST_P(SendKeysToWindow, WindowReceivesTheKeysOfTheText) {
     ASSERT_TRUE(window.BringToFront());
     window.Clear();
     PlatformHost host;
+    if (c.userHolds != 0) keybd_event(c.userHolds, static_cast<BYTE>(MapVirtualKeyA(c.userHolds, 0)), 0, 0);
     KeySender sender(host.platform());
     sender.SendKeys(c.text, c.toTarget ? window.id() : WindowId{});
     window.WaitForMessages(test::EntryCount(c.expected));
@@ -54,6 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"HeldCtrl", "{CTRLDOWN}b{CTRLUP}", false, "D11 D42 C02 U42 U11"},
         WindowCase{"HeldShift", "{SHIFTDOWN}ab{SHIFTUP}", false, "D10 D41 CA U41 D42 CB U42 U10"},
         WindowCase{"Braces", "{{}}", false, "D10 DDB C{ UDB U10 D10 DDD C} UDD U10"},
+        WindowCase{"UserCtrlIsLifted", "a", false, "D11 U11 D41 Ca U41", VK_CONTROL},
+        WindowCase{"UserCtrlKeptWhileHeld", "{CTRLDOWN}a{CTRLUP}", false, "D11 D11 D41 C01 U41 U11",
+                   VK_CONTROL},
+        // Alt with the numeric-pad digits; Wine passes the keys on without composing them into a character.
+        WindowCase{"AltCode", "{ASC 65}", false, "SD12 SD66 SU66 SD65 SU65 U12"},
         WindowCase{"KeysWithoutCharacters", "{LEFT}x{BS}", false, "D25 U25 D58 Cx U58 D08 C08 U08"},
         // Posted keys are all queued before the window reads any, so the characters they make come after
         // them.
