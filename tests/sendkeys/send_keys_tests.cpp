@@ -265,8 +265,10 @@ TEST_F(KeySenderTest, AltCodeToTargetBringsItsTopWindowForwardFirst) {
 
 class ForceForegroundTest : public KeySenderTest {};
 
-TEST_F(ForceForegroundTest, NothingWhenAlreadyInFront) {
+TEST_F(ForceForegroundTest, NothingWhenAlreadyInFrontOrNoWindow) {
     sender.BringToForeground(kForeground);
+    input.RefuseForeground(2);
+    sender.BringToForeground(WindowId{});
     EXPECT_EQ(RenderLog(input.Log(), true), "");
 }
 

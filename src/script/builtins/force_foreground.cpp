@@ -22,6 +22,7 @@ void TapAltTwice(Input& input) {
 }  // namespace
 
 void ForceForeground(Input& input, WindowId window) {
+    if (!window) return;  // a window that was not found: nothing to bring forward, and no threads to join
     WindowId foreground = input.ForegroundWindow();
     if (!foreground) foreground = input.TaskbarWindow();
     if (window == foreground) return;
