@@ -1,5 +1,5 @@
-// Any bytes as a robot file: Load never crashes, and what it reads saves to a file that loads back to what was
-// saved (flags and numbers come back in their written form).
+// Any bytes as a robot file: Load never crashes, and what it reads saves to a file that loads back to what
+// was saved (flags and numbers come back in their written form).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
