@@ -18,6 +18,20 @@ class PosixFiles : public Files {
     bool Remove(const std::string& path) override;
     std::optional<std::string> ReadAll(const std::string& path) override;
     bool WriteAllAtomic(const std::string& path, const std::string& bytes) override;
+
+    std::unique_ptr<FileStream> OpenStream(const std::string& path, StreamMode mode) override;
+    std::unique_ptr<FileSearch> Find(const std::string& pattern) override;
+    std::optional<std::uint32_t> Attributes(const std::string& path) override;
+    bool SetAttributes(const std::string& path, std::uint32_t attributes) override;
+    std::optional<FileStamp> ReadTime(const std::string& path, FileTimeKind kind) override;
+    bool WriteTime(const std::string& path, FileTimeKind kind, const FileStamp& stamp) override;
+    bool Move(const std::string& from, const std::string& to) override;
+    bool SameVolume(const std::string& a, const std::string& b) override;
+    bool RemoveFolder(const std::string& path) override;
 };
+
+// A name matched as the Windows file system matches a search pattern: "*.*" (and any pattern ending in ".*")
+// also matches names without a dot.
+bool SearchPatternMatch(const std::string& pattern, const std::string& name);
 
 }  // namespace tavrix
