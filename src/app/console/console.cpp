@@ -16,6 +16,8 @@ constexpr ConsoleCommand kCommands[] = {
     {"import", "import DIR", true, CommandImport},
     {"describe", "describe FILE", false, CommandDescribe},
     {"compose", "compose FILE", false, CommandCompose},
+    {"run", "run FILE", false, CommandRun},
+    {"check", "check FILE", false, CommandCheck},
 };
 
 void PrintUsage(std::ostream& err) {

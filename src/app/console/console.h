@@ -45,6 +45,8 @@ int CommandExport(ConsoleContext& context, const std::vector<std::string>& args)
 int CommandImport(ConsoleContext& context, const std::vector<std::string>& args);
 int CommandDescribe(ConsoleContext& context, const std::vector<std::string>& args);
 int CommandCompose(ConsoleContext& context, const std::vector<std::string>& args);
+int CommandRun(ConsoleContext& context, const std::vector<std::string>& args);
+int CommandCheck(ConsoleContext& context, const std::vector<std::string>& args);
 
 // Writes "tavrixc: " and the message to the error stream and returns the usage exit status.
 int UsageError(ConsoleContext& context, const std::string& message);

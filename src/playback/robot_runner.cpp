@@ -1,0 +1,56 @@
+#include "playback/robot_runner.h"
+
+#include "robot/robot.h"
+
+namespace tavrix {
+
+bool CRobotRunner::LoadAndPrepare(const std::string& path, CRobot& robot) {
+    robot.Load(path, platform_);
+    script_.speed = robot.Speed;
+    // A file that cannot be read leaves no lines, and the run then ends at once.
+    script_.LoadRobotScript(path, 0);
+    script_.BuildLineIndex();
+    if (engine_.PrepareScript(path)) {
+        script_.ClearScript();
+        return false;
+    }
+    return true;
+}
+
+bool CRobotRunner::PrepareRobotFile(const std::string& path) {
+    if (running_) return false;
+    CRobot robot;
+    if (!LoadAndPrepare(path, robot)) return false;
+    script_.ClearScript();
+    return true;
+}
+
+bool CRobotRunner::RunRobotFile(const std::string& path) {
+    if (running_) return false;
+    windowStopFlag_ = false;
+    CRobot robot;
+    if (!LoadAndPrepare(path, robot)) return false;
+    engine_.useRecWin = robot.UseRecWin;
+    engine_.useSimilarWin = robot.UseSimilarWin;
+    const std::string folder = platform_.system.CurrentFolder();
+    running_ = true;
+    if (robot.RepeatOption == 1) {
+        do {
+            engine_.RunLines(1, true);
+        } while (!engine_.stopFlag && !engine_.quitFlag);
+    } else {
+        for (int i = 0; i < robot.RepeatTimes && !windowStopFlag_; ++i) engine_.RunLines(1, true);
+    }
+    script_.ClearScript();
+    platform_.system.SetCurrentFolder(folder);
+    running_ = false;
+    return true;
+}
+
+bool CRobotRunner::RunRobotByName(const std::string& name) {
+    if (name.empty()) return false;
+    currentRobotPath_ = RobotFilePath(robotFolder_, name);
+    return RunRobotFile(currentRobotPath_);
+}
+
+}  // namespace tavrix

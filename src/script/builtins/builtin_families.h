@@ -1,0 +1,13 @@
+// Every family of built-in functions, each as the rows of the names it implements. A family file adds itself
+// to the list in builtin_families.cpp; a name no family implements answers a script error when called.
+#pragma once
+
+#include <vector>
+
+#include "script/builtin_table.h"
+
+namespace tavrix {
+
+std::vector<BuiltinFamily> BuiltinFamilies();
+
+}  // namespace tavrix

@@ -1,0 +1,152 @@
+// Calls in lines: built-in functions through the registry, and user functions defined with Func.
+#include "script/engine.h"
+#include "script/messages.h"
+
+namespace tavrix {
+
+namespace {
+
+// The tokens between ( and its matching ), as a list of their own ending in an end-of-line at `endColumn`.
+// False when the line ends first; `pos` is then on the end of the line.
+bool CopyBracketed(const TokenList& tokens, std::size_t& pos, int endColumn, TokenList& inner) {
+    int depth = 0;
+    for (++pos;; ++pos) {
+        const ScriptToken& token = tokens[pos];
+        if (token.Is(TokenKind::EndOfLine)) return false;
+        if (token.Is(TokenKind::LeftParen)) ++depth;
+        if (token.Is(TokenKind::RightParen) && depth-- == 0) break;
+        inner.Append(token);
+    }
+    ++pos;
+    inner.Append(ScriptToken{TokenKind::EndOfLine, ScriptValue(), endColumn});
+    return true;
+}
+
+}  // namespace
+
+// NAME(arg, ...): always with brackets.
+bool CMarquel_Script::CallBuiltin(const TokenList& tokens, std::size_t& pos, ScriptValue& result) {
+    const int index = tokens[pos].index();
+    const BuiltinEntry& entry = kBuiltinTable[index];
+    const int nameColumn = tokens[pos].column;
+    ++pos;
+    if (!tokens[pos].Is(TokenKind::LeftParen)) {
+        ReportError(msg::kBadCall, nameColumn);
+        return true;
+    }
+    TokenList inner;
+    if (!CopyBracketed(tokens, pos, nameColumn, inner)) {
+        ReportError(msg::kBadCall, tokens[pos == 0 ? 0 : pos - 1].column);
+        return true;
+    }
+    ArgumentList arguments;
+    std::size_t at = 0;
+    while (!inner[at].Is(TokenKind::EndOfLine)) {
+        ScriptValue value;
+        if (EvaluateExpression(inner, at, value)) return true;
+        arguments.Append(std::move(value));
+        if (inner[at].Is(TokenKind::Comma)) ++at;
+    }
+    if (arguments.Count() < entry.minArgs || arguments.Count() > entry.maxArgs) {
+        ReportError(msg::kWrongArgCount, nameColumn);
+        return true;
+    }
+    BuiltinHandler handler = handlers_[static_cast<std::size_t>(index)];
+    if (!handler) {
+        ReportErrorDetail(msg::kUnknownFunction,
+                          std::string(entry.name) + " is not available in this version of the program.");
+        return true;
+    }
+    result.SetInteger(1);
+    errorCode = 0;
+    return handler(*this, arguments, result) != kBuiltinOk;
+}
+
+// NAME(arg, ...) of a function defined with Func; BYREF parameters take variables or array elements.
+bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos, ScriptValue& result) {
+    const ScriptToken& nameToken = tokens[pos];
+    const int nameColumn = nameToken.column;
+    const UserFunction* found = FindUserFunction(nameToken.name());
+    if (!found) {
+        ReportError(msg::kUnknownFunction, nameColumn);
+        return true;
+    }
+    const UserFunction function = *found;
+    ++pos;
+    if (!tokens[pos].Is(TokenKind::LeftParen)) {
+        ReportError(msg::kBadCall, nameColumn);
+        return true;
+    }
+    TokenList arguments;
+    if (!CopyBracketed(tokens, pos, nameColumn, arguments)) {
+        ReportError(msg::kBadCall, nameColumn);
+        return true;
+    }
+    TokenList header;
+    if (Tokenize(*script.LineText(function.funcLine), header)) return true;
+
+    struct Binding {
+        std::string name;
+        bool byRef = false;
+        ScriptValue value;
+    };
+    std::vector<Binding> bindings;
+    std::size_t at = 0;
+    for (std::size_t p = 3; !header[p].Is(TokenKind::RightParen) && !header[p].Is(TokenKind::EndOfLine);
+         ++p) {
+        if (header[p].Is(TokenKind::Comma)) continue;
+        Binding binding;
+        binding.byRef = header[p].IsKeyword(Keyword::ByRef);
+        if (binding.byRef) ++p;
+        binding.name = header[p].name();
+        if (arguments[at].Is(TokenKind::EndOfLine)) {
+            ReportError(msg::kWrongArgCount, nameColumn);
+            return true;
+        }
+        if (binding.byRef) {
+            const ScriptToken& argument = arguments[at];
+            if (!argument.Is(TokenKind::Variable)) {
+                ReportError(msg::kExpectedVariable, argument.column);
+                return true;
+            }
+            ScriptValue* target = variables.LookupVariable(argument.name());
+            if (!target) {
+                ReportError(msg::kUndeclared, argument.column);
+                return true;
+            }
+            ++at;
+            if (target->IsArray() && arguments[at].Is(TokenKind::LeftBracket)) {
+                if (ResolveElement(arguments, at, *target, target)) return true;
+            }
+            if (!arguments[at].Is(TokenKind::Comma) && !arguments[at].Is(TokenKind::EndOfLine)) {
+                ReportError(msg::kExpectedVariable, arguments[at].column);
+                return true;
+            }
+            binding.value = ScriptValue::ReferenceTo(target);
+        } else if (EvaluateExpression(arguments, at, binding.value)) {
+            return true;
+        }
+        if (arguments[at].Is(TokenKind::Comma)) ++at;
+        bindings.push_back(std::move(binding));
+    }
+    if (!arguments[at].Is(TokenKind::EndOfLine)) {
+        ReportError(msg::kWrongArgCount, arguments[at].column);
+        return true;
+    }
+    variables.PushScope();
+    for (Binding& binding : bindings) {
+        if (binding.byRef) {
+            variables.CreateAlias(binding.name, binding.value.target());
+        } else {
+            variables.CreateVariable(binding.name, binding.value, VariableMode::Local);
+        }
+    }
+    bindings.clear();
+    waitResult.SetInteger(0);
+    bool failed = RunNested(function.funcLine + 1, false, false);
+    result = waitResult;
+    variables.PopScope();
+    return failed;
+}
+
+}  // namespace tavrix

@@ -1,0 +1,100 @@
+#include "script/engine.h"
+
+#include "script/builtins/builtin_families.h"
+#include "script/code_page.h"
+#include "script/messages.h"
+
+namespace tavrix {
+
+namespace {
+
+// Message box flags of a script error: error icon, system modal, brought to the foreground.
+constexpr unsigned kSystemModal = 0x1000;
+constexpr unsigned kSetForeground = 0x10000;
+constexpr std::size_t kMaxMessageLength = 4095;
+
+std::string Limited(std::string text) {
+    if (text.size() > kMaxMessageLength) text.resize(kMaxMessageLength);
+    return text;
+}
+
+}  // namespace
+
+void HotkeyQueue::Push(int id) {
+    if (count_ == ids_.size()) return;
+    ids_[(read_ + count_) % ids_.size()] = id;
+    ++count_;
+}
+
+std::optional<int> HotkeyQueue::Pop() {
+    if (count_ == 0) return std::nullopt;
+    int id = ids_[read_];
+    read_ = (read_ + 1) % ids_.size();
+    --count_;
+    return id;
+}
+
+CMarquel_Script::CMarquel_Script(Platform& platform_, CMarquel_ScriptFile& script_)
+    : platform(platform_), script(script_), keySender(platform_), os(platform_.system.OperatingSystem()) {
+    for (BuiltinFamily family : BuiltinFamilies()) {
+        for (const BuiltinRow& row : family) {
+            int index = FindBuiltin(row.name);
+            if (index >= 0) handlers_[static_cast<std::size_t>(index)] = row.handler;
+        }
+    }
+    preciseSleep = [this](int ms) { platform.clock.Sleep(ms > 0 ? static_cast<std::uint32_t>(ms) : 0); };
+    lexSettings_.environment = [this](const std::string& name) { return platform.system.Environment(name); };
+}
+
+CMarquel_Script::~CMarquel_Script() = default;
+
+bool CMarquel_Script::Tokenize(const std::string& text, TokenList& tokens) {
+    lexSettings_.expandEnvStrings = options.expandEnvStrings;
+    if (std::optional<LexError> error = TokenizeLine(text, tokens, lexSettings_)) {
+        ReportError(error->message, error->column);
+        return true;
+    }
+    return false;
+}
+
+std::string CMarquel_Script::ErrorText(int message, int column) const {
+    const std::string* line = script.LineText(currentLine);
+    std::string text = line ? *line : std::string();
+    std::string out = "Line " + std::to_string(script.LineSourceNumber(currentLine));
+    if (const std::string* file = script.FilePath(script.LineFileIndex(currentLine))) {
+        out += "  (File \"" + *file + "\"):\n\n";
+    } else {
+        out += ":\n\n";
+    }
+    out += text + "\n";
+    if (column != kNoColumn) {
+        out += text.substr(0, column < 0 ? 0 : static_cast<std::size_t>(column)) + "^ ERROR\n";
+    }
+    out += "\nError: " + Limited(EngineMessage(message));
+    return out;
+}
+
+void CMarquel_Script::ReportError(int message, int column) {
+    platform.dialogs.ShowMessageBox(WindowId{}, ErrorText(message, column),
+                                    Limited(EngineMessage(msg::kCaption)),
+                                    mb::kIconError | kSystemModal | kSetForeground);
+    state = EngineState::Stopping;
+}
+
+void CMarquel_Script::ReportErrorDetail(int message, const std::string& detail) {
+    // Without a caret line, the message is followed by a blank line and the detail.
+    platform.dialogs.ShowMessageBox(WindowId{}, ErrorText(message, kNoColumn) + "\n\n" + detail,
+                                    Limited(EngineMessage(msg::kCaption)),
+                                    mb::kIconError | kSystemModal | kSetForeground);
+    state = EngineState::Stopping;
+}
+
+const UserFunction* CMarquel_Script::FindUserFunction(const std::string& name) const {
+    std::string upper = UpperCase1252(name);
+    for (const UserFunction& function : userFunctions) {
+        if (function.name == upper) return &function;
+    }
+    return nullptr;
+}
+
+}  // namespace tavrix

@@ -1,0 +1,209 @@
+// The script engine: checks a loaded script, runs its lines with their waits and nested runs, evaluates
+// expressions, calls built-ins and user functions, and reports script errors. One object for the whole
+// process; global variables, options and background settings live as long as it does.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/types.h"
+#include "script/builtin_table.h"
+#include "script/builtins/key_sender.h"
+#include "script/engine_state.h"
+#include "script/lexer.h"
+#include "script/options.h"
+#include "script/script_file.h"
+#include "script/script_value.h"
+#include "script/tokens.h"
+#include "script/variable_table.h"
+
+namespace tavrix {
+
+inline constexpr int kNoColumn = -1;
+inline constexpr int kMaxNestingDepth = 384;
+inline constexpr int kScriptHotkeySlots = 64;
+
+// Messages a script hotkey queues for the engine to run between lines.
+class HotkeyQueue {
+  public:
+    void Push(int id);
+    std::optional<int> Pop();
+
+  private:
+    std::array<int, 64> ids_{};
+    std::size_t read_ = 0;
+    std::size_t count_ = 0;
+};
+
+struct ScriptHotkey {
+    bool used = false;
+    int keyCode = 0;  // virtual key * 65536 + modifier bits
+    std::string function;
+};
+
+struct AdlibSettings {
+    bool enabled = false;
+    bool running = false;
+    std::uint32_t intervalMs = 250;
+    std::uint32_t lastStart = 0;
+    std::string function;
+};
+
+// What the window built-ins search for; saved around nested runs.
+struct WindowSearchParams {
+    std::string title;
+    std::string text;
+    WindowId lastFound;
+};
+
+// The timing of the current wait state; saved around nested runs.
+struct WaitTiming {
+    std::uint32_t start = 0;
+    std::int64_t timeoutMs = -1;  // duration or timeout; -1 none
+};
+
+struct ProcessWait {
+    std::string name;
+    std::uint32_t start = 0;
+    std::int64_t timeoutMs = -1;
+};
+
+class CMarquel_Script {
+  public:
+    CMarquel_Script(Platform& platform, CMarquel_ScriptFile& script);
+    ~CMarquel_Script();
+    CMarquel_Script(const CMarquel_Script&) = delete;
+    CMarquel_Script& operator=(const CMarquel_Script&) = delete;
+
+    // --- Running (each answers true when it failed) ---
+    // The checking passes before a run: user functions, call checks; sets the script path values and clears
+    // the stop flag.
+    bool PrepareScript(const std::string& scriptPath);
+    bool RunLines(int startLine, bool topLevel);
+    bool RunNested(int startLine, bool pushScope, bool restoreErrorCode);
+    // Services waits, script hotkeys and the background function; true while the engine is busy with them.
+    bool EngineYield();
+    bool ExecuteStatement(const TokenList& tokens, int& nextLine);
+    // Tokenizes with the engine's settings; reports a lexical error.
+    bool Tokenize(const std::string& text, TokenList& tokens);
+
+    // Shows a script error for the current line and stops the run.
+    void ReportError(int message, int column = kNoColumn);
+    void ReportErrorDetail(int message, const std::string& detail);
+    // The box text ReportError shows.
+    std::string ErrorText(int message, int column) const;
+
+    // --- Expressions and calls (each answers true when it failed; the message has been shown) ---
+    bool EvaluateExpression(const TokenList& tokens, std::size_t& pos, ScriptValue& result);
+    bool EvaluateCondition(const TokenList& tokens, std::size_t& pos, bool& truth);
+    // Cursor on the first [ after an array variable; gives the element (created as 0 when never reached) and
+    // its row-major position.
+    bool ResolveElement(const TokenList& tokens, std::size_t& pos, ScriptValue& array, ScriptValue*& element,
+                        std::int64_t* position = nullptr);
+    bool CallBuiltin(const TokenList& tokens, std::size_t& pos, ScriptValue& result);
+    bool CallUserFunction(const TokenList& tokens, std::size_t& pos, ScriptValue& result);
+    bool EvaluateMacro(const TokenList& tokens, std::size_t& pos, ScriptValue& result);
+    const UserFunction* FindUserFunction(const std::string& name) const;
+    // Whether a family supplies the built-in at this table index.
+    bool HasHandler(int index) const { return handlers_[static_cast<std::size_t>(index)] != nullptr; }
+
+    // --- State other parts read and set ---
+    Platform& platform;
+    CMarquel_ScriptFile& script;
+    VariableTable variables;
+    EngineOptions options;
+    KeySender keySender;
+    OsVersion os;
+
+    bool stopFlag = false;
+    EngineState state = EngineState::Running;
+    bool returnFlag = false;
+    bool quitFlag = false;
+    int nestingDepth = 0;
+    int currentLine = 0;
+    ScriptValue waitResult;
+    int errorCode = 0;
+    int useRecWin = 0;
+    int useSimilarWin = 0;
+
+    WaitTiming waitTiming;
+    ProcessWait processWait;
+    // The running child of RUNWAIT: answers its exit code (259 while it runs). Reset when the wait ends,
+    // which releases what it holds.
+    std::function<std::uint32_t()> childExitCode;
+    WindowSearchParams windowSearch;
+    AdlibSettings adlib;
+    std::array<ScriptHotkey, kScriptHotkeySlots> scriptHotkeys;
+    HotkeyQueue hotkeyQueue;
+    // WAITLONG's flag, cleared on the timer's thread; `cancelLongWait` stops its timer.
+    std::atomic<bool> longWaitActive{false};
+    std::function<void()> cancelLongWait;
+
+    // Services the wait states need from the window, process and send-keys families.
+    std::function<bool(EngineState)> windowConditionHolds;
+    std::function<std::optional<bool>(const std::string&)> processExists;
+    std::function<void(int)> preciseSleep;
+    // The recorded-window check before a line that carries a window marker; false ends the run.
+    std::function<bool(int line)> recordedWindowCheck;
+    // Called after each pump of the message queue, where an entry point without windows notices a stop
+    // request of its own (the console's Ctrl+C).
+    std::function<void()> afterMessagesPumped;
+
+    std::string scriptFullPath;
+    std::string scriptName;
+    std::string scriptDir;
+    std::mt19937 random;
+
+    std::vector<UserFunction> userFunctions;
+    std::vector<TagEntry> tagList;  // newest last
+    std::vector<BlockEntry> ifStack;
+    std::vector<BlockEntry> loopStack;
+    std::vector<BlockEntry> selectStack;
+
+  private:
+    bool RegisterFunctions();
+    bool RegisterFunction(const TokenList& tokens, int& line);
+    bool CheckCalls();
+    void RegisterLabels(int startLine);
+    bool ServiceWaitState();
+    bool RunBackgroundFunction(const std::string& function);
+    void CancelLongWait();
+
+    bool ReadVariable(const TokenList& tokens, std::size_t& pos, ScriptValue& result);
+    bool Declaration(const TokenList& tokens, Keyword keyword);
+    bool Assignment(const TokenList& tokens);
+    bool KeywordStatement(const TokenList& tokens, int& nextLine);
+    bool ExpectEnd(const TokenList& tokens, std::size_t pos);
+    bool EndOfBranch(const std::vector<BlockEntry>& stack, int message, int& nextLine);
+    bool CloseBlock(const TokenList& tokens, std::vector<BlockEntry>& stack);
+    bool IfStatement(const TokenList& tokens, int& nextLine);
+    bool ScanIfBlock(bool taken, int& resume, int& endLine);
+    bool WhileStatement(const TokenList& tokens, int& nextLine);
+    bool WendStatement(const TokenList& tokens, int& nextLine);
+    bool DoStatement(const TokenList& tokens);
+    bool UntilStatement(const TokenList& tokens, int& nextLine);
+    bool ForStatement(const TokenList& tokens, int& nextLine);
+    bool NextStatement(const TokenList& tokens, int& nextLine);
+    bool ExitLoopStatement(const TokenList& tokens, int& nextLine);
+    bool ContinueLoopStatement(const TokenList& tokens, int& nextLine);
+    bool SelectStatement(const TokenList& tokens, int& nextLine);
+    bool GotoStatement(int& nextLine);
+    bool ValueStatement(const TokenList& tokens, bool intoWaitResult);
+    // The line of the block's partner, counting nesting on the first tokens; 0 when the script ends first.
+    int FindBlockEnd(int fromLine, Keyword open, Keyword close);
+    BlockEntry LoopEntry(BlockKind kind, int startLine, int endLine) const;
+    // Reports `message` unless the innermost loop is of this kind and was entered at this nesting depth.
+    bool ExpectLoop(BlockKind kind, int message);
+
+    std::array<BuiltinHandler, kBuiltinCount> handlers_{};
+    LexSettings lexSettings_;
+};
+
+}  // namespace tavrix

@@ -1,0 +1,267 @@
+#include "script/engine.h"
+#include "script/expression_table.h"
+#include "script/messages.h"
+
+namespace tavrix {
+
+namespace {
+
+bool IsOperand(TokenKind kind) {
+    return kind == TokenKind::Literal || kind == TokenKind::Variable || kind == TokenKind::Builtin ||
+           kind == TokenKind::UserFunction || kind == TokenKind::Macro;
+}
+
+// The operator a token stands for; Minus depends on what came before it.
+Op OperatorOf(const ScriptToken& token, bool afterOperand) {
+    switch (token.kind) {
+        case TokenKind::Less:
+            return Op::Less;
+        case TokenKind::Greater:
+            return Op::Greater;
+        case TokenKind::LessEqual:
+            return Op::LessEqual;
+        case TokenKind::GreaterEqual:
+            return Op::GreaterEqual;
+        case TokenKind::NotEqual:
+            return Op::NotEqual;
+        case TokenKind::Equal:
+            return Op::Equal;
+        case TokenKind::StrictEqual:
+            return Op::StrictEqual;
+        case TokenKind::Concat:
+            return Op::Concat;
+        case TokenKind::Plus:
+            return Op::Plus;
+        case TokenKind::Minus:
+            return afterOperand ? Op::Minus : Op::Negate;
+        case TokenKind::Multiply:
+            return Op::Multiply;
+        case TokenKind::Divide:
+            return Op::Divide;
+        case TokenKind::Power:
+            return Op::Power;
+        case TokenKind::LeftParen:
+            return Op::Open;
+        case TokenKind::RightParen:
+            return Op::Close;
+        case TokenKind::Keyword:
+            if (token.IsKeyword(Keyword::And)) return Op::And;
+            if (token.IsKeyword(Keyword::Or)) return Op::Or;
+            if (token.IsKeyword(Keyword::Not)) return Op::Not;
+            return Op::End;
+        default:
+            return Op::End;
+    }
+}
+
+ScriptValue Truth(bool value) {
+    return ScriptValue::Integer(value ? 1 : 0);
+}
+
+// Pops the operands of `op` and pushes its result; false when operands are missing.
+bool ApplyOperator(Op op, std::vector<ScriptValue>& values) {
+    if (IsPrefix(op)) {
+        if (values.empty()) return false;
+        if (op == Op::Not) {
+            Not(values.back());
+        } else {
+            Negate(values.back());
+        }
+        return true;
+    }
+    if (values.size() < 2) return false;
+    ScriptValue right = std::move(values.back());
+    values.pop_back();
+    ScriptValue& left = values.back();
+    switch (op) {
+        case Op::Less:
+            left = Truth(Less(left, right));
+            break;
+        case Op::Greater:
+            left = Truth(Greater(left, right));
+            break;
+        case Op::LessEqual:
+            left = Truth(Less(left, right) || Equal(left, right));
+            break;
+        case Op::GreaterEqual:
+            left = Truth(Greater(left, right) || Equal(left, right));
+            break;
+        case Op::NotEqual:
+            left = Truth(!Equal(left, right));
+            break;
+        case Op::Equal:
+            left = Truth(Equal(left, right));
+            break;
+        case Op::StrictEqual:
+            left = Truth(StrictEqual(left, right));
+            break;
+        case Op::And:
+            left = Truth(BothTrue(left, right));
+            break;
+        case Op::Or:
+            left = Truth(EitherTrue(left, right));
+            break;
+        case Op::Concat:
+            Concatenate(left, right);
+            break;
+        case Op::Plus:
+            Add(left, right);
+            break;
+        case Op::Minus:
+            Subtract(left, right);
+            break;
+        case Op::Multiply:
+            Multiply(left, right);
+            break;
+        case Op::Divide:
+            Divide(left, right);
+            break;
+        case Op::Power:
+            Power(left, right);
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// Passes over the right operand of a short-circuited And/Or: up to a comma or keyword (except Not) at
+// bracket depth 0, an unmatched ), or the end of the line. False when brackets are left open.
+bool SkipOperand(const TokenList& tokens, std::size_t& pos) {
+    int depth = 0;
+    for (;; ++pos) {
+        const ScriptToken& token = tokens[pos];
+        switch (token.kind) {
+            case TokenKind::EndOfLine:
+                return depth == 0;
+            case TokenKind::LeftParen:
+                ++depth;
+                break;
+            case TokenKind::RightParen:
+                if (depth == 0) return true;
+                --depth;
+                break;
+            case TokenKind::Comma:
+                if (depth == 0) return true;
+                break;
+            case TokenKind::Keyword:
+                if (depth == 0 && !token.IsKeyword(Keyword::Not)) return true;
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+// An expression: operands and operators up to the first token that cannot continue it.
+bool CMarquel_Script::EvaluateExpression(const TokenList& tokens, std::size_t& pos, ScriptValue& result) {
+    const int column = tokens[pos].column;
+    std::vector<Op> operators{Op::End};
+    std::vector<ScriptValue> values;
+    bool afterOperand = false;
+    for (;;) {
+        const ScriptToken& token = tokens[pos];
+        if (IsOperand(token.kind)) {
+            ScriptValue value;
+            bool failed = false;
+            switch (token.kind) {
+                case TokenKind::Literal:
+                    value = token.value;
+                    ++pos;
+                    break;
+                case TokenKind::Variable:
+                    failed = ReadVariable(tokens, pos, value);
+                    break;
+                case TokenKind::Builtin:
+                    failed = CallBuiltin(tokens, pos, value);
+                    break;
+                case TokenKind::UserFunction:
+                    failed = CallUserFunction(tokens, pos, value);
+                    break;
+                default:
+                    failed = EvaluateMacro(tokens, pos, value);
+                    break;
+            }
+            if (failed) return true;
+            values.push_back(std::move(value));
+            afterOperand = true;
+            continue;
+        }
+        Op incoming = OperatorOf(token, afterOperand);
+        if (incoming != Op::End) ++pos;
+        bool applied = false;
+        while (!applied) {
+            switch (kActionTable[static_cast<std::size_t>(operators.back())]
+                                [static_cast<std::size_t>(incoming)]) {
+                case Action::Shift:
+                    operators.push_back(incoming);
+                    applied = true;
+                    break;
+                case Action::Reduce: {
+                    Op op = operators.back();
+                    operators.pop_back();
+                    if (!ApplyOperator(op, values)) {
+                        ReportError(msg::kBadExpression, column);
+                        return true;
+                    }
+                    break;
+                }
+                case Action::Close:
+                    while (operators.back() != Op::Open) {
+                        if (operators.back() == Op::End) {
+                            ReportError(msg::kUnbalancedBrackets, column);
+                            return true;
+                        }
+                        Op op = operators.back();
+                        operators.pop_back();
+                        if (!ApplyOperator(op, values)) {
+                            ReportError(msg::kBadExpression, column);
+                            return true;
+                        }
+                    }
+                    operators.pop_back();
+                    applied = true;
+                    break;
+                case Action::Accept:
+                    if (values.size() != 1) {
+                        ReportError(msg::kBadExpression, column);
+                        return true;
+                    }
+                    result = std::move(values.back());
+                    return false;
+                case Action::ErrorMissingRight:
+                    ReportError(msg::kMissingRightBracket, column);
+                    return true;
+                case Action::ErrorUnbalanced:
+                    ReportError(msg::kUnbalancedBrackets, column);
+                    return true;
+                case Action::ErrorMissingOperator:
+                    ReportError(8, column);
+                    return true;
+            }
+        }
+        if ((incoming == Op::And || incoming == Op::Or) && !values.empty()) {
+            bool truth = values.back().IsTrue();
+            if ((incoming == Op::Or && truth) || (incoming == Op::And && !truth)) {
+                if (!SkipOperand(tokens, pos)) {
+                    ReportError(msg::kBadExpression, column);
+                    return true;
+                }
+                values.back() = Truth(incoming == Op::Or);
+                operators.pop_back();
+            }
+        }
+        afterOperand = incoming == Op::Close;
+    }
+}
+
+bool CMarquel_Script::EvaluateCondition(const TokenList& tokens, std::size_t& pos, bool& truth) {
+    ScriptValue value;
+    if (EvaluateExpression(tokens, pos, value)) return true;
+    truth = value.IsTrue();
+    return false;
+}
+
+}  // namespace tavrix

@@ -1,0 +1,326 @@
+// The run machinery: the checking passes before a run, the line loop with its message pump, waits and
+// background functions, nested runs and the statement dispatcher.
+#include "platform/path.h"
+#include "script/engine.h"
+#include "script/messages.h"
+
+namespace tavrix {
+
+namespace {
+
+constexpr std::uint32_t kStillActive = 259;
+constexpr std::uint32_t kPollMs = 10;
+
+}  // namespace
+
+bool CMarquel_Script::PrepareScript(const std::string& scriptPath) {
+    userFunctions.clear();
+    tagList.clear();
+    ifStack.clear();
+    loopStack.clear();
+    selectStack.clear();
+    if (RegisterFunctions() || CheckCalls()) return true;
+    scriptFullPath = platform.system.FullPath(scriptPath);
+    scriptName = FileNameOf(scriptFullPath);
+    scriptDir = FolderOf(scriptFullPath);
+    random.seed(platform.clock.TickCount());
+    stopFlag = false;
+    return false;
+}
+
+// Registration pass: every Func line enters its function.
+bool CMarquel_Script::RegisterFunctions() {
+    TokenList tokens;
+    for (int line = 1; line <= script.LineCount(); ++line) {
+        currentLine = line;
+        if (Tokenize(*script.LineText(line), tokens)) return true;
+        if (tokens[0].IsKeyword(Keyword::Func) && RegisterFunction(tokens, line)) return true;
+    }
+    return false;
+}
+
+// Func NAME([ByRef] $p, ...): on success `line` is the function's EndFunc line.
+bool CMarquel_Script::RegisterFunction(const TokenList& tokens, int& line) {
+    if (!tokens[1].Is(TokenKind::UserFunction)) {
+        ReportError(msg::kBadFunc);
+        return true;
+    }
+    const std::string name = tokens[1].name();
+    if (FindUserFunction(name)) {
+        ReportError(msg::kDuplicateFunction);
+        return true;
+    }
+    if (!tokens[2].Is(TokenKind::LeftParen)) {
+        ReportError(msg::kBadFunc);
+        return true;
+    }
+    std::size_t pos = 3;
+    int parameters = 0;
+    if (!tokens[pos].Is(TokenKind::RightParen)) {
+        for (;;) {
+            if (tokens[pos].IsKeyword(Keyword::ByRef)) ++pos;
+            if (!tokens[pos].Is(TokenKind::Variable)) {
+                ReportError(msg::kBadFunc, tokens[pos].column);
+                return true;
+            }
+            ++pos;
+            ++parameters;
+            if (tokens[pos].Is(TokenKind::RightParen)) break;
+            if (!tokens[pos].Is(TokenKind::Comma)) {
+                ReportError(msg::kBadFunc, tokens[pos].column);
+                return true;
+            }
+            ++pos;
+        }
+    }
+    if (!tokens[pos + 1].Is(TokenKind::EndOfLine)) {
+        ReportError(msg::kTextAfterStatement);
+        return true;
+    }
+    const int funcLine = line;
+    int endLine = script.LineCount();
+    TokenList body;
+    for (int n = funcLine + 1; n <= script.LineCount(); ++n) {
+        currentLine = n;
+        if (Tokenize(*script.LineText(n), body)) return true;
+        if (body[0].IsKeyword(Keyword::Func)) {
+            ReportError(msg::kFuncWithoutEndFunc);
+            return true;
+        }
+        if (body[0].IsKeyword(Keyword::EndFunc)) {
+            endLine = n;
+            break;
+        }
+    }
+    userFunctions.push_back({name, funcLine, endLine, parameters});
+    line = endLine;
+    return false;
+}
+
+// Check pass: every call names a defined function.
+bool CMarquel_Script::CheckCalls() {
+    TokenList tokens;
+    for (int line = 1; line <= script.LineCount(); ++line) {
+        currentLine = line;
+        if (Tokenize(*script.LineText(line), tokens)) return true;
+        for (std::size_t i = 0; i < tokens.Count(); ++i) {
+            if (tokens[i].Is(TokenKind::UserFunction) && !FindUserFunction(tokens[i].name())) {
+                ReportError(msg::kUnknownFunction, tokens[i].column);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Every run registers the labels from its start line on; a label registered again moves to the front
+// instead of piling up, which keeps the lookup's answer (the furthest down wins) and the list bounded.
+void CMarquel_Script::RegisterLabels(int startLine) {
+    for (int line = startLine < 1 ? 1 : startLine; line <= script.LineCount(); ++line) {
+        const std::string& text = *script.LineText(line);
+        if (text.compare(0, 5, "TAG $") != 0) continue;
+        std::string label = text.substr(4);
+        for (auto it = tagList.begin(); it != tagList.end(); ++it) {
+            if (it->line == line && it->label == label) {
+                tagList.erase(it);
+                break;
+            }
+        }
+        tagList.push_back({std::move(label), line});
+    }
+}
+
+bool CMarquel_Script::RunLines(int startLine, bool topLevel) {
+    if (topLevel) {
+        state = EngineState::Running;
+    } else {
+        if (nestingDepth >= kMaxNestingDepth) {
+            ReportError(msg::kRecursionLimit);
+            return true;
+        }
+        ++nestingDepth;
+    }
+    returnFlag = false;
+    RegisterLabels(startLine);
+    int nextLine = startLine;
+    TokenList tokens;
+    while (!quitFlag && !returnFlag) {
+        if (platform.messages.PumpPending()) {
+            quitFlag = true;
+            state = EngineState::Stopping;
+        }
+        if (afterMessagesPumped) afterMessagesPumped();
+        if (state == EngineState::Stopping) break;
+        if (EngineYield()) continue;
+        if (useRecWin && recordedWindowCheck && !recordedWindowCheck(nextLine)) break;
+        currentLine = nextLine++;
+        const std::string* text = script.LineText(currentLine);
+        if (!text || stopFlag) {
+            CancelLongWait();
+            state = EngineState::Stopping;
+            continue;
+        }
+        // Every line was tokenized by the checking passes, so a failure here has been reported already.
+        Tokenize(*text, tokens);
+        ExecuteStatement(tokens, nextLine);
+    }
+    if (!topLevel) --nestingDepth;
+    returnFlag = false;
+    return false;
+}
+
+bool CMarquel_Script::RunNested(int startLine, bool pushScope, bool restoreErrorCode) {
+    const WindowSearchParams savedSearch = windowSearch;
+    const WaitTiming savedTiming = waitTiming;
+    const ProcessWait savedProcess = processWait;
+    const int savedLine = currentLine;
+    const int savedError = errorCode;
+    const std::size_t ifSize = ifStack.size(), loopSize = loopStack.size(), selectSize = selectStack.size();
+    if (pushScope) variables.PushScope();
+    bool failed = RunLines(startLine, false);
+    if (pushScope) variables.PopScope();
+    if (ifStack.size() > ifSize) ifStack.resize(ifSize);
+    if (loopStack.size() > loopSize) loopStack.resize(loopSize);
+    if (selectStack.size() > selectSize) selectStack.resize(selectSize);
+    windowSearch = savedSearch;
+    waitTiming = savedTiming;
+    processWait = savedProcess;
+    currentLine = savedLine;
+    if (restoreErrorCode) errorCode = savedError;
+    return failed;
+}
+
+void CMarquel_Script::CancelLongWait() {
+    if (longWaitActive.exchange(false) && cancelLongWait) cancelLongWait();
+}
+
+// A hotkey or adlib function, run between lines in a scope of its own.
+bool CMarquel_Script::RunBackgroundFunction(const std::string& name) {
+    const UserFunction* function = FindUserFunction(name);
+    if (!function) return false;
+    const int funcLine = function->funcLine;
+    const EngineState saved = state;
+    state = EngineState::Running;
+    RunNested(funcLine + 1, true, true);
+    bool stopped = state == EngineState::Stopping;
+    if (!stopped) state = saved;
+    return stopped;
+}
+
+bool CMarquel_Script::EngineYield() {
+    if (stopFlag) return false;
+    if (std::optional<int> id = hotkeyQueue.Pop()) {
+        // A slot's index is its hotkey identifier.
+        if (*id >= 0 && *id < kScriptHotkeySlots && scriptHotkeys[static_cast<std::size_t>(*id)].used) {
+            const std::string function = scriptHotkeys[static_cast<std::size_t>(*id)].function;
+            RunBackgroundFunction(function);
+        }
+        return true;
+    }
+    if (longWaitActive) {
+        platform.clock.Sleep(kPollMs);
+        return true;
+    }
+    if (adlib.enabled && !adlib.running && platform.clock.TickCount() - adlib.lastStart >= adlib.intervalMs) {
+        adlib.lastStart = platform.clock.TickCount();
+        adlib.running = true;
+        const std::string function = adlib.function;
+        bool stopped = RunBackgroundFunction(function);
+        adlib.running = false;
+        if (stopped) return true;
+    }
+    return ServiceWaitState();
+}
+
+bool CMarquel_Script::ServiceWaitState() {
+    auto endWait = [this] {
+        returnFlag = true;
+        state = EngineState::Running;
+    };
+    auto timedOut = [this](std::uint32_t start, std::int64_t timeout) {
+        return timeout >= 0 && platform.clock.TickCount() - start >= static_cast<std::uint64_t>(timeout);
+    };
+    switch (state) {
+        case EngineState::Running:
+        case EngineState::Stopping:
+            return false;
+        case EngineState::WaitingForChildProcess: {
+            std::uint32_t code = childExitCode ? childExitCode() : 0;
+            if (code == kStillActive) {
+                platform.clock.Sleep(kPollMs);
+                return true;
+            }
+            childExitCode = nullptr;
+            waitResult.SetNumber(code);
+            endWait();
+            return true;
+        }
+        case EngineState::WaitingForProcess:
+        case EngineState::WaitingForProcessClose: {
+            platform.clock.Sleep(kPollMs);
+            if (timedOut(processWait.start, processWait.timeoutMs)) {
+                waitResult.SetInteger(0);
+                endWait();
+                return true;
+            }
+            std::optional<bool> exists =
+                processExists ? processExists(processWait.name) : std::optional<bool>(false);
+            if (!exists) {
+                ReportError(msg::kProcessList);
+                return true;
+            }
+            if (*exists == (state == EngineState::WaitingForProcess)) {
+                endWait();
+                platform.clock.Sleep(static_cast<std::uint32_t>(options.winWaitDelay));
+            }
+            return true;
+        }
+        default: {
+            platform.clock.Sleep(kPollMs);
+            const bool sleeping = state == EngineState::Sleeping;
+            if (timedOut(waitTiming.start, waitTiming.timeoutMs)) {
+                if (!sleeping) waitResult.SetInteger(0);
+                endWait();
+                return true;
+            }
+            if (!sleeping && windowConditionHolds && windowConditionHolds(state)) {
+                endWait();
+                preciseSleep(options.winWaitDelay);
+            }
+            return true;
+        }
+    }
+}
+
+bool CMarquel_Script::ExecuteStatement(const TokenList& tokens, int& nextLine) {
+    const ScriptToken& first = tokens[0];
+    std::size_t pos = 0;
+    ScriptValue result;
+    switch (first.kind) {
+        case TokenKind::Keyword:
+            return KeywordStatement(tokens, nextLine);
+        case TokenKind::Variable:
+            return Assignment(tokens);
+        case TokenKind::EndOfLine:
+            return false;
+        case TokenKind::Builtin:
+        case TokenKind::UserFunction: {
+            bool failed = first.Is(TokenKind::Builtin) ? CallBuiltin(tokens, pos, result)
+                                                       : CallUserFunction(tokens, pos, result);
+            if (failed) return true;
+            return ExpectEnd(tokens, pos);
+        }
+        default:
+            ReportError(msg::kCannotParse, first.column);
+            return true;
+    }
+}
+
+// End-of-line must follow a statement.
+bool CMarquel_Script::ExpectEnd(const TokenList& tokens, std::size_t pos) {
+    if (tokens[pos].Is(TokenKind::EndOfLine)) return false;
+    ReportError(msg::kTextAfterStatement, tokens[pos].column);
+    return true;
+}
+
+}  // namespace tavrix

@@ -1,0 +1,100 @@
+// The one value type of the script language: a number, a text, an array of values, or a reference to a value
+// owned elsewhere (a BYREF parameter's argument).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace tavrix {
+
+enum class ValueKind { Number, String, Array, Reference };
+
+inline constexpr int kMaxArrayDimensions = 8;
+inline constexpr std::int64_t kMaxArrayElements = 16777216;
+
+class ScriptValue;
+
+// An array's shape and the elements touched so far; an element never reached is absent and reads as 0.
+struct ScriptArray {
+    int dimensionCount = 0;
+    std::array<std::int32_t, kMaxArrayDimensions> sizes{};
+    std::int64_t elementCount = 0;
+    std::unordered_map<std::int64_t, std::unique_ptr<ScriptValue>> elements;
+};
+
+class ScriptValue {
+  public:
+    ScriptValue() = default;
+    ScriptValue(const ScriptValue& other);
+    ScriptValue& operator=(const ScriptValue& other);
+    ScriptValue(ScriptValue&&) noexcept = default;
+    ScriptValue& operator=(ScriptValue&&) noexcept = default;
+    ~ScriptValue();
+
+    static ScriptValue Number(double value);
+    static ScriptValue Integer(std::int32_t value) { return Number(value); }
+    static ScriptValue Text(std::string text);
+    static ScriptValue ReferenceTo(ScriptValue* target);
+
+    ValueKind kind() const { return kind_; }
+    bool IsNumber() const { return kind_ == ValueKind::Number; }
+    bool IsString() const { return kind_ == ValueKind::String; }
+    bool IsArray() const { return kind_ == ValueKind::Array; }
+    bool IsReference() const { return kind_ == ValueKind::Reference; }
+    // Arrays and references take part in no arithmetic or comparison.
+    bool IsScalar() const { return kind_ == ValueKind::Number || kind_ == ValueKind::String; }
+
+    void SetNumber(double value);
+    void SetInteger(std::int32_t value) { SetNumber(value); }
+    void SetText(std::string text);
+
+    double AsNumber() const;
+    std::int32_t AsInteger() const;
+    std::string AsText() const;
+    bool IsTrue() const;
+
+    ScriptValue* target() const { return target_; }
+
+    // Array shape. MakeArray replaces the value with an array of these sizes, every element untouched.
+    void MakeArray(int dimensionCount, const std::int32_t* sizes);
+    const ScriptArray* array() const { return array_.get(); }
+    ScriptArray* array() { return array_.get(); }
+    // The element at a row-major position, created as the Number 0 when never reached.
+    ScriptValue& Element(std::int64_t position);
+    // The element if it was ever reached.
+    const ScriptValue* FindElement(std::int64_t position) const;
+
+  private:
+    ValueKind kind_ = ValueKind::Number;
+    double number_ = 0;
+    std::string text_;
+    ScriptValue* target_ = nullptr;
+    std::unique_ptr<ScriptArray> array_;
+};
+
+// Arithmetic changes `left` in place; an Array or Reference on either side leaves it as it was.
+void Add(ScriptValue& left, const ScriptValue& right);
+void Subtract(ScriptValue& left, const ScriptValue& right);
+void Multiply(ScriptValue& left, const ScriptValue& right);
+void Divide(ScriptValue& left, const ScriptValue& right);
+void Concatenate(ScriptValue& left, const ScriptValue& right);
+void Not(ScriptValue& value);
+void Negate(ScriptValue& value);
+void Power(ScriptValue& left, const ScriptValue& right);
+
+// Comparisons and truth combinations; an Array or Reference on either side is false.
+bool Equal(const ScriptValue& left, const ScriptValue& right);
+bool Greater(const ScriptValue& left, const ScriptValue& right);
+bool Less(const ScriptValue& left, const ScriptValue& right);
+bool StrictEqual(const ScriptValue& left, const ScriptValue& right);
+bool BothTrue(const ScriptValue& left, const ScriptValue& right);
+bool EitherTrue(const ScriptValue& left, const ScriptValue& right);
+
+// A text read as a number, as a String value converts: "0x" hexadecimal, else the atof reading.
+double TextToNumber(const std::string& text);
+std::int32_t TextToInteger(const std::string& text);
+
+}  // namespace tavrix

@@ -1,0 +1,456 @@
+// The keyword statements: blocks found by scanning forward for their partner line, loop exits, Return,
+// Exit, labels and jumps.
+#include "script/engine.h"
+#include "script/messages.h"
+
+namespace tavrix {
+
+namespace {
+
+BlockEntry Block(BlockKind kind, int startLine, int endLine) {
+    BlockEntry entry;
+    entry.kind = kind;
+    entry.startLine = startLine;
+    entry.endLine = endLine;
+    return entry;
+}
+
+}  // namespace
+
+bool CMarquel_Script::KeywordStatement(const TokenList& tokens, int& nextLine) {
+    const Keyword keyword = tokens[0].keyword();
+    switch (keyword) {
+        case Keyword::If:
+            return IfStatement(tokens, nextLine);
+        case Keyword::Else:
+        case Keyword::ElseIf:
+            return EndOfBranch(ifStack, msg::kElseWithoutIf, nextLine);
+        case Keyword::EndIf:
+            return CloseBlock(tokens, ifStack);
+        case Keyword::While:
+            return WhileStatement(tokens, nextLine);
+        case Keyword::Wend:
+            return WendStatement(tokens, nextLine);
+        case Keyword::Do:
+            return DoStatement(tokens);
+        case Keyword::Until:
+            return UntilStatement(tokens, nextLine);
+        case Keyword::For:
+            return ForStatement(tokens, nextLine);
+        case Keyword::Next:
+            return NextStatement(tokens, nextLine);
+        case Keyword::ExitLoop:
+            return ExitLoopStatement(tokens, nextLine);
+        case Keyword::ContinueLoop:
+            return ContinueLoopStatement(tokens, nextLine);
+        case Keyword::Select:
+            return SelectStatement(tokens, nextLine);
+        case Keyword::Case:
+            return EndOfBranch(selectStack, msg::kCaseWithoutSelect, nextLine);
+        case Keyword::EndSelect:
+            return CloseBlock(tokens, selectStack);
+        case Keyword::Dim:
+        case Keyword::ReDim:
+        case Keyword::Local:
+        case Keyword::Global:
+            return Declaration(tokens, keyword);
+        case Keyword::Func:
+            // A definition reached by falling through: its body is skipped.
+            if (const UserFunction* function = FindUserFunction(tokens[1].name())) {
+                nextLine = function->endFuncLine + 1;
+            }
+            return false;
+        case Keyword::EndFunc:
+            returnFlag = true;
+            return false;
+        case Keyword::Return:
+            return ValueStatement(tokens, true);
+        case Keyword::Exit:
+            return ValueStatement(tokens, false);
+        case Keyword::Tag:
+            return false;
+        case Keyword::Goto:
+            return GotoStatement(nextLine);
+        default:
+            ReportError(msg::kBadLineKeyword);
+            return true;
+    }
+}
+
+// Else, ElseIf or Case reached at the end of the branch that ran: on to the block's closing line.
+bool CMarquel_Script::EndOfBranch(const std::vector<BlockEntry>& stack, int message, int& nextLine) {
+    if (stack.empty()) {
+        ReportError(message);
+        return true;
+    }
+    nextLine = stack.back().endLine;
+    return false;
+}
+
+// EndIf, EndSelect.
+bool CMarquel_Script::CloseBlock(const TokenList& tokens, std::vector<BlockEntry>& stack) {
+    if (ExpectEnd(tokens, 1)) return true;
+    if (!stack.empty()) stack.pop_back();
+    return false;
+}
+
+// Return [expr] and Exit [expr].
+bool CMarquel_Script::ValueStatement(const TokenList& tokens, bool intoWaitResult) {
+    bool failed = false;
+    if (!tokens[1].Is(TokenKind::EndOfLine)) {
+        std::size_t pos = 1;
+        ScriptValue value;
+        failed = EvaluateExpression(tokens, pos, value) || ExpectEnd(tokens, pos);
+        if (!failed && intoWaitResult) waitResult = std::move(value);
+    }
+    if (intoWaitResult) {
+        returnFlag = true;
+    } else {
+        state = EngineState::Stopping;
+    }
+    return failed;
+}
+
+int CMarquel_Script::FindBlockEnd(int fromLine, Keyword open, Keyword close) {
+    TokenList tokens;
+    int depth = 0;
+    for (int line = fromLine + 1; line <= script.LineCount(); ++line) {
+        if (Tokenize(*script.LineText(line), tokens)) return 0;
+        if (tokens[0].IsKeyword(open)) {
+            ++depth;
+        } else if (tokens[0].IsKeyword(close) && depth-- == 0) {
+            return line;
+        }
+    }
+    return 0;
+}
+
+// If cond Then statement | If cond Then (block up to EndIf, with ElseIf and Else branches).
+bool CMarquel_Script::IfStatement(const TokenList& tokens, int& nextLine) {
+    std::size_t pos = 1;
+    bool truth = false;
+    if (EvaluateCondition(tokens, pos, truth)) return true;
+    if (!tokens[pos].IsKeyword(Keyword::Then)) {
+        ReportError(msg::kIfWithoutThen, tokens[pos].column);
+        return true;
+    }
+    ++pos;
+    if (!tokens[pos].Is(TokenKind::EndOfLine)) {
+        if (!truth) return false;
+        TokenList statement;
+        for (; pos < tokens.Count(); ++pos) statement.Append(tokens[pos]);
+        return ExecuteStatement(statement, nextLine);
+    }
+    const int ifLine = currentLine;
+    int resume = truth ? nextLine : 0;
+    int endLine = 0;
+    if (ScanIfBlock(truth, resume, endLine)) return true;
+    currentLine = ifLine;
+    if (endLine == 0) {
+        ReportError(msg::kIfWithoutEndIf);
+        return true;
+    }
+    ifStack.push_back(Block(BlockKind::If, ifLine, endLine));
+    nextLine = resume;
+    return false;
+}
+
+bool CMarquel_Script::ScanIfBlock(bool taken, int& resume, int& endLine) {
+    TokenList tokens;
+    bool seenElse = false;
+    int depth = 0;
+    const int ifLine = currentLine;
+    for (int line = ifLine + 1; line <= script.LineCount(); ++line) {
+        if (Tokenize(*script.LineText(line), tokens)) return true;
+        const ScriptToken& first = tokens[0];
+        if (first.IsKeyword(Keyword::If)) {
+            for (std::size_t i = 1; i + 1 < tokens.Count(); ++i) {
+                if (tokens[i].IsKeyword(Keyword::Then) && tokens[i + 1].Is(TokenKind::EndOfLine)) ++depth;
+            }
+        } else if (first.IsKeyword(Keyword::EndIf)) {
+            if (depth-- > 0) continue;
+            endLine = line;
+            if (!taken && !seenElse) resume = line;
+            return false;
+        } else if (depth == 0 && (first.IsKeyword(Keyword::Else) || first.IsKeyword(Keyword::ElseIf))) {
+            currentLine = line;
+            if (seenElse) {
+                ReportError(msg::kTooManyElse);
+                return true;
+            }
+            if (first.IsKeyword(Keyword::Else)) {
+                seenElse = true;
+                if (ExpectEnd(tokens, 1)) return true;
+                if (!taken) resume = line + 1;
+            } else if (!taken) {
+                std::size_t pos = 1;
+                bool truth = false;
+                if (EvaluateCondition(tokens, pos, truth)) return true;
+                if (!tokens[pos].IsKeyword(Keyword::Then)) {
+                    ReportError(msg::kIfWithoutThen, tokens[pos].column);
+                    return true;
+                }
+                if (truth) {
+                    taken = true;
+                    resume = line + 1;
+                }
+            }
+            currentLine = ifLine;
+        }
+    }
+    return false;
+}
+
+BlockEntry CMarquel_Script::LoopEntry(BlockKind kind, int startLine, int endLine) const {
+    BlockEntry entry = Block(kind, startLine, endLine);
+    entry.ifStackSize = ifStack.size();
+    entry.selectStackSize = selectStack.size();
+    entry.nestingDepth = nestingDepth;
+    return entry;
+}
+
+// A closing loop line belongs to the innermost loop only when that loop is of its kind and was entered at
+// this nesting depth (not by a caller of the running function).
+bool CMarquel_Script::ExpectLoop(BlockKind kind, int message) {
+    if (!loopStack.empty() && loopStack.back().kind == kind && loopStack.back().nestingDepth == nestingDepth)
+        return false;
+    ReportError(message);
+    return true;
+}
+
+// While cond ... Wend.
+bool CMarquel_Script::WhileStatement(const TokenList& tokens, int& nextLine) {
+    std::size_t pos = 1;
+    bool truth = false;
+    if (EvaluateCondition(tokens, pos, truth) || ExpectEnd(tokens, pos)) return true;
+    int wendLine = FindBlockEnd(currentLine, Keyword::While, Keyword::Wend);
+    if (wendLine == 0) {
+        ReportError(msg::kWhileWithoutWend);
+        return true;
+    }
+    if (truth) {
+        loopStack.push_back(LoopEntry(BlockKind::While, currentLine, wendLine));
+    } else {
+        nextLine = wendLine + 1;
+    }
+    return false;
+}
+
+bool CMarquel_Script::WendStatement(const TokenList& tokens, int& nextLine) {
+    if (ExpectEnd(tokens, 1)) return true;
+    if (ExpectLoop(BlockKind::While, msg::kWendWithoutWhile)) return true;
+    nextLine = loopStack.back().startLine;
+    loopStack.pop_back();
+    return false;
+}
+
+// Do ... Until cond.
+bool CMarquel_Script::DoStatement(const TokenList& tokens) {
+    if (ExpectEnd(tokens, 1)) return true;
+    int untilLine = FindBlockEnd(currentLine, Keyword::Do, Keyword::Until);
+    if (untilLine == 0) {
+        ReportError(msg::kDoWithoutUntil);
+        return true;
+    }
+    loopStack.push_back(LoopEntry(BlockKind::Do, currentLine, untilLine));
+    return false;
+}
+
+bool CMarquel_Script::UntilStatement(const TokenList& tokens, int& nextLine) {
+    std::size_t pos = 1;
+    bool truth = false;
+    if (EvaluateCondition(tokens, pos, truth) || ExpectEnd(tokens, pos)) return true;
+    if (ExpectLoop(BlockKind::Do, msg::kUntilWithoutDo)) return true;
+    if (truth) {
+        loopStack.pop_back();
+    } else {
+        nextLine = loopStack.back().startLine + 1;
+    }
+    return false;
+}
+
+namespace {
+
+// Whether a For loop runs (again): up to the end value with a step of 0 or more, down to it otherwise.
+bool ForContinues(const ScriptValue& variable, const ScriptValue& endValue, const ScriptValue& step) {
+    const ScriptValue zero = ScriptValue::Integer(0);
+    if (Greater(step, zero) || Equal(step, zero))
+        return Less(variable, endValue) || Equal(variable, endValue);
+    return Greater(variable, endValue) || Equal(variable, endValue);
+}
+
+}  // namespace
+
+// For $v = start To end [Step step] ... Next.
+bool CMarquel_Script::ForStatement(const TokenList& tokens, int& nextLine) {
+    const ScriptToken& variable = tokens[1];
+    if (!variable.Is(TokenKind::Variable)) {
+        ReportError(msg::kBadFor, variable.column);
+        return true;
+    }
+    ScriptValue* slot = variables.LookupVariable(variable.name());
+    if (!slot) {
+        if (options.mustDeclareVars) {
+            ReportError(msg::kUndeclared, variable.column);
+            return true;
+        }
+        variables.CreateVariable(variable.name(), ScriptValue::Integer(0), VariableMode::Dim);
+        slot = variables.LookupVariable(variable.name());
+    }
+    if (!tokens[2].Is(TokenKind::Equal)) {
+        ReportError(msg::kBadFor, tokens[2].column);
+        return true;
+    }
+    std::size_t pos = 3;
+    ScriptValue start;
+    if (EvaluateExpression(tokens, pos, start)) return true;
+    *slot = std::move(start);
+    if (!tokens[pos].IsKeyword(Keyword::To)) {
+        ReportError(msg::kBadFor, tokens[pos].column);
+        return true;
+    }
+    ++pos;
+    BlockEntry entry;
+    if (EvaluateExpression(tokens, pos, entry.endValue)) return true;
+    entry.stepValue = ScriptValue::Integer(1);
+    if (tokens[pos].IsKeyword(Keyword::Step)) {
+        ++pos;
+        if (EvaluateExpression(tokens, pos, entry.stepValue)) return true;
+    }
+    if (ExpectEnd(tokens, pos)) return true;
+    int nextForLine = FindBlockEnd(currentLine, Keyword::For, Keyword::Next);
+    if (nextForLine == 0) {
+        ReportError(msg::kForWithoutNext);
+        return true;
+    }
+    // The start value may have been computed by a function that changed the variable table.
+    slot = variables.LookupVariable(variable.name());
+    if (!slot || !ForContinues(*slot, entry.endValue, entry.stepValue)) {
+        nextLine = nextForLine + 1;
+        return false;
+    }
+    BlockEntry loop = LoopEntry(BlockKind::For, currentLine, nextForLine);
+    loop.endValue = std::move(entry.endValue);
+    loop.stepValue = std::move(entry.stepValue);
+    loopStack.push_back(std::move(loop));
+    return false;
+}
+
+bool CMarquel_Script::NextStatement(const TokenList& tokens, int& nextLine) {
+    if (ExpectEnd(tokens, 1)) return true;
+    if (ExpectLoop(BlockKind::For, msg::kNextWithoutFor)) return true;
+    BlockEntry entry = std::move(loopStack.back());
+    loopStack.pop_back();
+    TokenList header;
+    if (Tokenize(*script.LineText(entry.startLine), header)) return true;
+    ScriptValue* variable = variables.LookupVariable(header[1].name());
+    if (!variable) {
+        ReportError(msg::kUndeclared);
+        return true;
+    }
+    Add(*variable, entry.stepValue);
+    if (ForContinues(*variable, entry.endValue, entry.stepValue)) {
+        nextLine = entry.startLine + 1;
+        loopStack.push_back(std::move(entry));
+    }
+    return false;
+}
+
+// ExitLoop [levels]: 0 leaves every loop of the running function.
+bool CMarquel_Script::ExitLoopStatement(const TokenList& tokens, int& nextLine) {
+    int levels = 1;
+    if (!tokens[1].Is(TokenKind::EndOfLine)) {
+        std::size_t pos = 1;
+        ScriptValue value;
+        if (EvaluateExpression(tokens, pos, value) || ExpectEnd(tokens, pos)) return true;
+        levels = value.AsInteger();
+    }
+    if (levels < 0) return false;
+    int left = 0;
+    while ((levels == 0 || left < levels) && !loopStack.empty() &&
+           loopStack.back().nestingDepth == nestingDepth) {
+        const BlockEntry& entry = loopStack.back();
+        nextLine = entry.endLine + 1;
+        if (ifStack.size() > entry.ifStackSize) ifStack.resize(entry.ifStackSize);
+        if (selectStack.size() > entry.selectStackSize) selectStack.resize(entry.selectStackSize);
+        loopStack.pop_back();
+        ++left;
+    }
+    if (levels != 0 && left < levels) {
+        ReportError(msg::kLoopExitOutsideLoop);
+        return true;
+    }
+    return false;
+}
+
+bool CMarquel_Script::ContinueLoopStatement(const TokenList& tokens, int& nextLine) {
+    if (loopStack.empty() || loopStack.back().nestingDepth != nestingDepth) {
+        ReportError(msg::kLoopExitOutsideLoop);
+        return true;
+    }
+    if (ExpectEnd(tokens, 1)) return true;
+    const BlockEntry& entry = loopStack.back();
+    nextLine = entry.endLine;
+    if (ifStack.size() > entry.ifStackSize) ifStack.resize(entry.ifStackSize);
+    if (selectStack.size() > entry.selectStackSize) selectStack.resize(entry.selectStackSize);
+    return false;
+}
+
+// Select, then Case cond | Case Else lines, EndSelect.
+bool CMarquel_Script::SelectStatement(const TokenList& tokens, int& nextLine) {
+    if (ExpectEnd(tokens, 1)) return true;
+    const int selectLine = currentLine;
+    TokenList line;
+    int depth = 0;
+    bool caseSeen = false;
+    bool found = false;
+    int resume = 0;
+    int endLine = 0;
+    for (int n = selectLine + 1; n <= script.LineCount() && endLine == 0; ++n) {
+        currentLine = n;
+        if (Tokenize(*script.LineText(n), line)) return true;
+        const ScriptToken& first = line[0];
+        if (first.IsKeyword(Keyword::Select)) {
+            ++depth;
+        } else if (first.IsKeyword(Keyword::EndSelect)) {
+            if (depth-- == 0) endLine = n;
+        } else if (depth == 0 && first.IsKeyword(Keyword::Case) && !found) {
+            caseSeen = true;
+            std::size_t pos = 1;
+            bool truth = true;
+            if (line[1].IsKeyword(Keyword::Else)) {
+                pos = 2;
+            } else if (EvaluateCondition(line, pos, truth)) {
+                return true;
+            }
+            if (ExpectEnd(line, pos)) return true;
+            if (truth) {
+                found = true;
+                resume = n + 1;
+            }
+        }
+    }
+    currentLine = selectLine;
+    if (endLine == 0 || !caseSeen) {
+        ReportError(msg::kBadSelect);
+        return true;
+    }
+    selectStack.push_back(Block(BlockKind::Select, selectLine, endLine));
+    nextLine = found ? resume : endLine;
+    return false;
+}
+
+// GOTO label: the label is the line's text after its first five characters.
+bool CMarquel_Script::GotoStatement(int& nextLine) {
+    const std::string& text = *script.LineText(currentLine);
+    const std::string label = text.size() > 5 ? text.substr(5) : std::string();
+    for (auto it = tagList.rbegin(); it != tagList.rend(); ++it) {
+        if (it->label == label) {
+            nextLine = it->line + 1;
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace tavrix

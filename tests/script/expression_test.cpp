@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "engine_harness.h"
+#include "script/expression_table.h"
+
+namespace tavrix {
+namespace {
+
+TEST(ActionTableTest, CellsFollowThePrecedenceLevels) {
+    auto at = [](Op top, Op in) { return kActionTable[static_cast<int>(top)][static_cast<int>(in)]; };
+    EXPECT_EQ(at(Op::Plus, Op::Multiply), Action::Shift);
+    EXPECT_EQ(at(Op::Multiply, Op::Plus), Action::Reduce);
+    EXPECT_EQ(at(Op::Plus, Op::Minus), Action::Reduce);    // left-associative
+    EXPECT_EQ(at(Op::Power, Op::Power), Action::Reduce);   // left-associative too
+    EXPECT_EQ(at(Op::Negate, Op::Power), Action::Reduce);  // prefix binds one operand
+    EXPECT_EQ(at(Op::Power, Op::Negate), Action::Shift);
+    EXPECT_EQ(at(Op::And, Op::Or), Action::Reduce);  // no precedence between them
+    EXPECT_EQ(at(Op::Equal, Op::Concat), Action::Shift);
+    EXPECT_EQ(at(Op::End, Op::Close), Action::ErrorUnbalanced);
+    EXPECT_EQ(at(Op::Open, Op::End), Action::ErrorMissingRight);
+    EXPECT_EQ(at(Op::End, Op::End), Action::Accept);
+    EXPECT_EQ(at(Op::Open, Op::Plus), Action::Shift);
+    EXPECT_EQ(at(Op::Plus, Op::Close), Action::Close);
+    EXPECT_EQ(at(Op::Close, Op::Open), Action::ErrorMissingOperator);
+}
+
+struct ExpressionCase {
+    const char* name;
+    const char* expression;
+    const char* value;
+};
+
+class ExpressionValueTest : public testing::TestWithParam<ExpressionCase> {};
+
+TEST_P(ExpressionValueTest, Evaluates) {
+    test::EngineHarness h;
+    ASSERT_TRUE(h.Run({std::string("$r = ") + GetParam().expression}));
+    EXPECT_EQ(h.OnlyBoxText(), "<0 boxes>");
+    EXPECT_EQ(h.Global("r"), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Expressions, ExpressionValueTest,
+    testing::Values(
+        ExpressionCase{"Precedence", "2 + 3 * 4", "14"}, ExpressionCase{"Brackets", "(2 + 3) * 4", "20"},
+        ExpressionCase{"PowerLeftAssociative", "2 ^ 3 ^ 2", "64"},
+        ExpressionCase{"NegateBindsFirst", "-2 ^ 2", "1.#QNAN"},
+        ExpressionCase{"NegatedPower", "-(2 ^ 2)", "-4"}, ExpressionCase{"NegativeExponent", "2 ^ -1", "0.5"},
+        ExpressionCase{"PlusBeforeConcat", "1 + 2 & 3", "33"},
+        ExpressionCase{"ConcatAfterPlus", "1 & 2 + 3", "15"}, ExpressionCase{"ChainedLess", "1 < 2 < 3", "1"},
+        ExpressionCase{"NotBindsFirst", "Not 1 + 1", "1"},
+        ExpressionCase{"AndOrLeftToRight", "1 Or 0 And 0", "0"},
+        ExpressionCase{"EqualIsComparison", "3 = 3.0", "1"},
+        ExpressionCase{"NotEqualText", "'a' <> 'A'", "0"}, ExpressionCase{"StrictText", "'a' == 'A'", "0"},
+        ExpressionCase{"LessEqual", "2 <= 2", "1"}, ExpressionCase{"MinusAfterClose", "(5) - 2", "3"},
+        ExpressionCase{"DoubleNegate", "- -3", "3"}, ExpressionCase{"DivideByZero", "-1 / 0", "-1.#INF"},
+        ExpressionCase{"ZeroByZero", "0 / 0", "1.#QNAN"}, ExpressionCase{"Macro", "@SW_SHOWMAXIMIZED", "3"},
+        ExpressionCase{"HexLiteral", "0x10 + 1", "17"}),
+    [](const testing::TestParamInfo<ExpressionCase>& info) { return info.param.name; });
+
+struct ErrorCase {
+    const char* name;
+    const char* line;
+    const char* box;  // the text after "Line 1:\n\n"
+};
+
+class ExpressionErrorTest : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ExpressionErrorTest, ReportsAtTheExpressionStart) {
+    test::EngineHarness h;
+    h.Run({GetParam().line});
+    EXPECT_EQ(h.OnlyBoxText(), std::string("Line 1:\n\n") + GetParam().box);
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes()[0].caption, "Internal Error");
+    EXPECT_EQ(h.engine.state, EngineState::Stopping);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ExpressionErrorTest,
+    testing::Values(
+        ErrorCase{"LeadingPlus", "$a = +5", "$a = +5\n$a = ^ ERROR\n\nError: Error in expression."},
+        ErrorCase{"TwoOperands", "$a = 5 6", "$a = 5 6\n$a = ^ ERROR\n\nError: Error in expression."},
+        ErrorCase{"MissingRight", "$a = ( 1",
+                  "$a = ( 1\n$a = ^ ERROR\n\nError: Missing right bracket ')' in expression."},
+        ErrorCase{"Unbalanced", "$a = 1 )",
+                  "$a = 1 )\n$a = ^ ERROR\n\nError: Unbalanced brackets in expression."},
+        ErrorCase{"SkipWithOpenBracket", "$a = 1 Or (2",
+                  "$a = 1 Or (2\n$a = ^ ERROR\n\nError: Error in expression."},
+        ErrorCase{"UnknownMacro", "$a = 1 + @nothing",
+                  "$a = 1 + @nothing\n$a = 1 + ^ ERROR\n\nError: Unknown macro."},
+        ErrorCase{"Undeclared", "$a = $b",
+                  "$a = $b\n$a = ^ ERROR\n\nError: Variable used without being declared."}),
+    [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
+
+TEST(ShortCircuitTest, SkippedOperandsMakeNoCalls) {
+    test::EngineHarness h;
+    ASSERT_TRUE(h.Run({"$calls = 0", "$x = 0", "$r1 = $x And F()", "$x = 1", "$r2 = $x Or F()",
+                       "$r3 = $x And F()", "Func F()", "$calls = $calls + 1", "Return 7", "EndFunc"}));
+    EXPECT_EQ(h.OnlyBoxText(), "<0 boxes>");
+    EXPECT_EQ(h.Global("r1"), "0");
+    EXPECT_EQ(h.Global("r2"), "1");
+    EXPECT_EQ(h.Global("r3"), "1");
+    EXPECT_EQ(h.Global("calls"), "1");
+}
+
+TEST(ShortCircuitTest, SkipInsideASubscriptRunsToTheEndOfTheLine) {
+    test::EngineHarness h;
+    h.Run({"Dim $a[3]", "$r = $a[1 Or 2]"});
+    EXPECT_EQ(h.OnlyBoxText(),
+              "Line 2:\n\n$r = $a[1 Or 2]\n$r = $a[1 Or 2^ ERROR\n\nError: Array variable subscript badly "
+              "formatted.");
+}
+
+}  // namespace
+}  // namespace tavrix

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "engine_harness.h"
+
+namespace tavrix {
+namespace {
+
+TEST(RunLoopTest, StopRequestEndsTheRunBeforeTheNextLine) {
+    test::EngineHarness h;
+    int pumps = 0;
+    // A window procedure setting the stop flag while the fifth line is about to be fetched.
+    h.engine.afterMessagesPumped = [&] {
+        if (++pumps == 5) h.engine.stopFlag = true;
+    };
+    ASSERT_TRUE(h.Run({"$n = 0", "While 1", "$n = $n + 1", "Wend"}));
+    EXPECT_TRUE(h.Boxes().empty());
+    EXPECT_EQ(h.Global("n"), "1");
+    EXPECT_EQ(h.engine.state, EngineState::Stopping);
+}
+
+TEST(RunLoopTest, QuitMessageEndsEveryRun) {
+    test::EngineHarness h;
+    h.Load({"$n = 1", "$n = 2"});
+    ASSERT_FALSE(h.engine.PrepareScript("robot.txt"));
+    h.test.desktop.messages.PostQuit();
+    h.engine.RunLines(1, true);
+    EXPECT_TRUE(h.engine.quitFlag);
+    EXPECT_EQ(h.Global("n"), "<undeclared>");
+    h.engine.RunLines(1, true);
+    EXPECT_EQ(h.Global("n"), "<undeclared>");
+}
+
+TEST(RunLoopTest, SleepingStateHoldsANestedRunForItsDuration) {
+    test::EngineHarness h;
+    h.Load({"$n = 1"});
+    ASSERT_FALSE(h.engine.PrepareScript("robot.txt"));
+    h.engine.state = EngineState::Sleeping;
+    h.engine.waitTiming = {h.test.desktop.clock.TickCount(), 1000};
+    std::int64_t before = h.test.desktop.clock.NowMicroseconds();
+    int pumpsBefore = h.test.desktop.messages.PumpCount();
+    EXPECT_FALSE(h.engine.RunLines(0, false));
+    std::int64_t waited = h.test.desktop.clock.NowMicroseconds() - before;
+    EXPECT_GE(waited, 1000 * 1000);
+    EXPECT_LT(waited, 1100 * 1000);
+    // The queue was served all the while.
+    EXPECT_GE(h.test.desktop.messages.PumpCount() - pumpsBefore, 100);
+    EXPECT_EQ(h.engine.state, EngineState::Running);
+    EXPECT_EQ(h.Global("n"), "<undeclared>");
+    EXPECT_EQ(h.engine.nestingDepth, 0);
+}
+
+TEST(RunLoopTest, WindowWaitEndsOnTimeoutWithResultZeroOrWhenTheConditionHolds) {
+    test::EngineHarness h;
+    h.Load({});
+    ASSERT_FALSE(h.engine.PrepareScript("robot.txt"));
+    h.engine.state = EngineState::WaitingForWindow;
+    h.engine.waitTiming = {h.test.desktop.clock.TickCount(), 200};
+    h.engine.waitResult.SetInteger(1);
+    h.engine.RunLines(0, false);
+    EXPECT_EQ(h.engine.waitResult.AsText(), "0");
+
+    int polls = 0;
+    h.engine.windowConditionHolds = [&](EngineState state) {
+        EXPECT_EQ(state, EngineState::WaitingForActiveWindow);
+        return ++polls == 3;
+    };
+    h.engine.state = EngineState::WaitingForActiveWindow;
+    h.engine.waitTiming = {h.test.desktop.clock.TickCount(), -1};
+    h.engine.waitResult.SetInteger(1);
+    h.engine.RunLines(0, false);
+    EXPECT_EQ(polls, 3);
+    EXPECT_EQ(h.engine.waitResult.AsText(), "1");
+}
+
+TEST(RunLoopTest, AdlibAndHotkeyFunctionsRunBetweenLines) {
+    test::EngineHarness h;
+    h.Load({"$ticks = 0", "$keys = 0", "For $i = 1 To 50", "$x = $i", "Next", "Func Tick()",
+            "$ticks = $ticks + 1", "EndFunc", "Func Key()", "$keys = $keys + 1", "EndFunc"});
+    ASSERT_FALSE(h.engine.PrepareScript("robot.txt"));
+    h.engine.adlib.enabled = true;
+    h.engine.adlib.function = "tick";
+    h.engine.adlib.intervalMs = 0;
+    h.engine.scriptHotkeys[3] = {true, 0x70 * 65536, "Key"};
+    int pumps = 0;
+    h.engine.afterMessagesPumped = [&] {
+        if (++pumps != 10) return;
+        h.engine.hotkeyQueue.Push(3);
+        h.engine.hotkeyQueue.Push(9);  // no slot: nothing runs
+    };
+    h.engine.RunLines(1, true);
+    EXPECT_EQ(h.Global("keys"), "1");
+    EXPECT_GT(std::stoi(h.Global("ticks")), 50);
+    EXPECT_EQ(h.Global("i"), "51");
+}
+
+TEST(ReportErrorTest, NamesARegisteredScriptFile) {
+    test::EngineHarness h;
+    int file = h.script.RegisterScriptFile("demo.txt");
+    h.script.AddLine(7, "$a = $b", file);
+    ASSERT_FALSE(h.engine.PrepareScript("demo.txt"));
+    h.engine.RunLines(1, true);
+    std::string text = h.OnlyBoxText();
+    EXPECT_EQ(text.rfind("Line 7  (File \"", 0), 0u) << text;
+    EXPECT_NE(
+        text.find("demo.txt\"):\n\n$a = $b\n$a = ^ ERROR\n\nError: Variable used without being declared."),
+        std::string::npos)
+        << text;
+}
+
+TEST(ReportErrorTest, DetailFollowsTheMessage) {
+    test::EngineHarness h;
+    h.Load({"$x = 1"});
+    h.engine.currentLine = 1;
+    h.engine.ReportErrorDetail(35, "notepad.exe");
+    EXPECT_EQ(h.OnlyBoxText(),
+              "Line 1:\n\n$x = 1\n\nError: Unable to execute the external program.\n\nnotepad.exe");
+    EXPECT_EQ(h.Boxes()[0].flags, 0x11010u);
+}
+
+TEST(BuiltinRegistryTest, CallsCheckBracketsAndCounts) {
+    struct Case {
+        const char* line;
+        const char* box;
+    } cases[] = {
+        {"timerinit", "timerinit\n^ ERROR\n\nError: Error parsing function call."},
+        {"$a = MouseClick(1, 2, 3, 4)",
+         "$a = MouseClick(1, 2, 3, 4)\n$a = ^ ERROR\n\nError: Incorrect number of "
+         "parameters in function call."},
+        {"MOUSECLICK()", "MOUSECLICK()\n^ ERROR\n\nError: Incorrect number of parameters in function call."},
+        {"OPT('x', 1", "OPT('x', 1\nOPT('x', ^ ERROR\n\nError: Error parsing function call."},
+        {"OPT('x',, 1)", "OPT('x',, 1)\nOPT('x',^ ERROR\n\nError: Error in expression."},
+        {"OPT('MustDeclareVars', 0) 5",
+         "OPT('MustDeclareVars', 0) 5\nOPT('MustDeclareVars', 0) ^ ERROR\n\nError: "
+         "Illegal text at the end of statement (one statement per line)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        test::EngineHarness h;
+        h.Run({c.line});
+        EXPECT_EQ(h.OnlyBoxText(), std::string("Line 1:\n\n") + c.box);
+    }
+    test::EngineHarness h;
+    ASSERT_TRUE(h.Run({"$r = OPT('MustDeclareVars', 0,)"}));
+    EXPECT_EQ(h.OnlyBoxText(), "<0 boxes>");
+    EXPECT_EQ(h.Global("r"), "0");
+}
+
+TEST(BuiltinRegistryTest, ANameWithoutItsFamilyAnswersAScriptError) {
+    test::EngineHarness h;
+    int missing = -1;
+    for (int i = 0; i < kBuiltinCount && missing < 0; ++i) {
+        if (!h.engine.HasHandler(i)) missing = i;
+    }
+    if (missing < 0) GTEST_SKIP() << "every family is built";
+    const BuiltinEntry& entry = kBuiltinTable[missing];
+    std::string call = std::string("$r = ") + entry.name + "(";
+    for (int i = 0; i < entry.minArgs; ++i) call += i ? ", 1" : "1";
+    call += ")";
+    h.Run({call});
+    EXPECT_EQ(h.OnlyBoxText(), "Line 1:\n\n" + call + "\n\nError: Unknown function name.\n\n" + entry.name +
+                                   " is not available in this version of the program.");
+}
+
+}  // namespace
+}  // namespace tavrix

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "script/code_page.h"
+#include "script/script_value.h"
+#include "script/variable_table.h"
+
+namespace tavrix {
+namespace {
+
+ScriptValue N(double v) {
+    return ScriptValue::Number(v);
+}
+ScriptValue T(const char* t) {
+    return ScriptValue::Text(t);
+}
+
+ScriptValue Apply(void (*op)(ScriptValue&, const ScriptValue&), ScriptValue left, const ScriptValue& right) {
+    op(left, right);
+    return left;
+}
+
+TEST(ScriptValueTest, ConversionsOfTextAndNumbers) {
+    EXPECT_EQ(Apply(Add, T("10"), N(5)).AsText(), "15");
+    EXPECT_EQ(Apply(Add, T("0x10"), N(0)).AsText(), "16");
+    EXPECT_EQ(Apply(Multiply, T("abc"), N(2)).AsText(), "0");
+    EXPECT_EQ(Apply(Concatenate, T("abc"), N(5)).AsText(), "abc5");
+    EXPECT_EQ(Apply(Concatenate, N(1), N(1.5)).AsText(), "11.5");
+    EXPECT_EQ(Apply(Divide, N(1), N(0)).AsText(), "1.#INF");
+    EXPECT_TRUE(Apply(Add, T("5"), N(1)).IsNumber());
+    EXPECT_EQ(T("3.9").AsInteger(), 3);
+    EXPECT_EQ(N(3.9).AsInteger(), 3);
+    EXPECT_EQ(N(-3.9).AsInteger(), -3);
+    EXPECT_EQ(T("0x123456789").AsNumber(), 0);
+    EXPECT_EQ(T("0xFFFFFFFF").AsInteger(), -1);
+    EXPECT_EQ(T("0x1G").AsInteger(), 0);
+}
+
+TEST(ScriptValueTest, PowerFollowsItsOwnRules) {
+    struct Case {
+        double base, exponent;
+        const char* text;
+    } cases[] = {{0, -1, "1"}, {0, 0, "1"}, {0, 2, "0"}, {-2, 2, "1.#QNAN"}, {2, -1, "0.5"}, {2, 10, "1024"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.base) + " ^ " + std::to_string(c.exponent));
+        EXPECT_EQ(Apply(Power, N(c.base), N(c.exponent)).AsText(), c.text);
+    }
+}
+
+TEST(ScriptValueTest, ComparisonsTextVersusNumber) {
+    EXPECT_TRUE(Equal(T("abc"), T("ABC")));
+    EXPECT_FALSE(StrictEqual(T("abc"), T("ABC")));
+    EXPECT_TRUE(StrictEqual(N(1), T("1")));
+    EXPECT_TRUE(Less(T("10"), T("9")));  // text order
+    EXPECT_FALSE(Less(N(10), T("9")));   // numeric
+    EXPECT_TRUE(Equal(N(1), T("1.0")));
+    EXPECT_FALSE(Equal(T("1"), T("1.0")));
+    // ASCII letters fold to lower case, so an underscore sorts before every letter.
+    EXPECT_TRUE(Less(T("_"), T("A")));
+    ScriptValue array;
+    std::int32_t sizes[] = {2};
+    array.MakeArray(1, sizes);
+    EXPECT_FALSE(Equal(array, array));
+    EXPECT_FALSE(Greater(array, N(-1)));
+    EXPECT_FALSE(BothTrue(array, N(1)));
+    EXPECT_TRUE(Apply(Add, array, N(1)).IsArray());
+}
+
+TEST(ScriptValueTest, TruthAndNot) {
+    EXPECT_TRUE(T("0").IsTrue());
+    EXPECT_FALSE(T("").IsTrue());
+    EXPECT_FALSE(N(0).IsTrue());
+    ScriptValue half = N(0.5);
+    Not(half);
+    EXPECT_EQ(half.AsText(), "1");
+    ScriptValue text = T("abc");
+    Not(text);
+    EXPECT_EQ(text.AsText(), "1");
+}
+
+TEST(ScriptValueTest, CopiesArraysDeeply) {
+    ScriptValue array;
+    std::int32_t sizes[] = {2, 3};
+    array.MakeArray(2, sizes);
+    array.Element(5) = T("x");
+    ScriptValue copy = array;
+    copy.Element(5) = T("y");
+    EXPECT_EQ(array.Element(5).AsText(), "x");
+    EXPECT_EQ(copy.array()->elementCount, 6);
+    EXPECT_EQ(copy.FindElement(0), nullptr);
+}
+
+TEST(CodePageTest, UpperCasesLikeWindows1252) {
+    EXPECT_EQ(UpperCase1252("abcXYZ_1"), "ABCXYZ_1");
+    EXPECT_EQ(UpperCase1252("\xE9\xFF\x9A\xF7\xDF"), "\xC9\x9F\x8A\xF7\xDF");
+}
+
+TEST(VariableTableTest, LocalScopesHideGlobalsUntilPopped) {
+    VariableTable table;
+    table.CreateVariable("x", T("global"), VariableMode::Dim);
+    table.PushScope();
+    ASSERT_NE(table.LookupVariable("X"), nullptr);
+    EXPECT_EQ(table.LookupVariable("X")->AsText(), "global");
+    EXPECT_EQ(table.LookupVariable("x", VariableMode::Local), nullptr);
+    table.CreateVariable("x", T("local"), VariableMode::Local);
+    EXPECT_EQ(table.LookupVariable("x")->AsText(), "local");
+    EXPECT_EQ(table.VariableExists("x"), -1);
+    ScriptValue target = T("outside");
+    ASSERT_TRUE(table.CreateAlias("ref", &target));
+    table.CreateVariable("ref", T("through alias"), VariableMode::Local);
+    EXPECT_EQ(target.AsText(), "through alias");
+    table.PopScope();
+    EXPECT_EQ(table.LookupVariable("x")->AsText(), "global");
+    EXPECT_EQ(table.VariableExists("ref"), 0);
+    EXPECT_EQ(target.AsText(), "through alias");
+    EXPECT_FALSE(table.CreateAlias("ref", &target));
+}
+
+}  // namespace
+}  // namespace tavrix
