@@ -1,5 +1,6 @@
 #include "script/builtins/builtin_families.h"
 
+#include "script/builtins/builtins_send.h"
 #include "script/options.h"
 
 namespace tavrix {
@@ -7,6 +8,7 @@ namespace tavrix {
 std::vector<BuiltinFamily> BuiltinFamilies() {
     return {
         OptionBuiltins(),
+        SendBuiltins(),
     };
 }
 
