@@ -48,6 +48,10 @@ std::string FileStream::Read(std::uint64_t count) {
     return bytes;
 }
 
+void FileStream::PushBack(int byte) {
+    std::ungetc(byte, file_);
+}
+
 bool FileStream::Write(const std::string& bytes) {
     if (bytes.empty()) return true;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) return false;

@@ -27,6 +27,8 @@ class FileStream {
     // Up to `count` bytes; fewer at the end of the file. Large counts are read piecewise, so the memory used
     // follows what the file holds rather than what was asked.
     std::string Read(std::uint64_t count);
+    // Puts one byte just read back, so that the next read gives it again.
+    void PushBack(int byte);
     bool Write(const std::string& bytes);
     // Back to the first byte.
     bool Rewind();

@@ -6,7 +6,6 @@
 
 #include "platform/files.h"
 #include "support/test_platform.h"
-#include "system/system_backends.h"
 
 namespace tavrix {
 namespace {

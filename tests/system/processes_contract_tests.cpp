@@ -6,7 +6,6 @@
 
 #include "support/child_process.h"
 #include "support/test_platform.h"
-#include "system/system_backends.h"
 
 #ifdef _WIN32
 #include <process.h>
@@ -69,7 +68,7 @@ TEST_F(ProcessesTest, AKeptChildReportsItsExitCode) {
         ASSERT_EQ(started.status, StartStatus::Started) << started.errorText;
         ASSERT_NE(started.child, nullptr);
         EXPECT_NE(started.pid, 0u);
-        EXPECT_TRUE(WaitFor([&] { return started.child->ExitCode() != kStillActive; }));
+        EXPECT_TRUE(WaitFor([&] { return started.child->ExitCode() != kProcessStillActive; }));
         EXPECT_EQ(started.child->ExitCode(), static_cast<std::uint32_t>(code));
     }
 }
@@ -91,7 +90,7 @@ TEST_F(ProcessesTest, TheWorkingFolderIsTheChildsCurrentFolder) {
     request.keepChild = true;
     StartResult started = processes.Start(request);
     ASSERT_EQ(started.status, StartStatus::Started) << started.errorText;
-    ASSERT_TRUE(WaitFor([&] { return started.child->ExitCode() != kStillActive; }));
+    ASSERT_TRUE(WaitFor([&] { return started.child->ExitCode() != kProcessStillActive; }));
     EXPECT_TRUE(test::Exists(folder.Join("made.txt")));
 }
 

@@ -4,7 +4,6 @@
 #include <random>
 
 #include "support/test_platform.h"
-#include "system/system_backends.h"
 
 namespace tavrix {
 namespace {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "support/test_platform.h"
-#include "system/system_backends.h"
 
 namespace tavrix {
 namespace {
