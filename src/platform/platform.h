@@ -7,6 +7,7 @@
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "platform/system_info.h"
+#include "platform/windows.h"
 
 namespace tavrix {
 
@@ -17,6 +18,7 @@ struct Platform {
     Clock& clock;
     Messages& messages;
     Input& input;
+    Windows& windows;
 };
 
 }  // namespace tavrix

@@ -7,6 +7,7 @@
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_messages.h"
 #include "platform/win32/win32_system_info.h"
+#include "platform/win32/win32_windows.h"
 #else
 #include "platform/posix/posix_clock.h"
 #include "platform/posix/posix_files.h"
@@ -24,8 +25,9 @@ struct PlatformHost::Backends {
     Win32Clock clock;
     Win32Messages messages;
     Win32Input input;
+    Win32Windows windows;
     Platform Make(Dialogs* chosen) {
-        return Platform{files, system, chosen ? *chosen : dialogs, clock, messages, input};
+        return Platform{files, system, chosen ? *chosen : dialogs, clock, messages, input, windows};
     }
 };
 #else
@@ -36,7 +38,7 @@ struct PlatformHost::Backends {
     SimDesktop desktop;
     Platform Make(Dialogs* chosen) {
         Dialogs& dialogs = chosen ? *chosen : desktop.dialogs;
-        return Platform{files, system, dialogs, clock, desktop.messages, desktop.input};
+        return Platform{files, system, dialogs, clock, desktop.messages, desktop.input, desktop.windows};
     }
 };
 #endif

@@ -6,6 +6,7 @@
 #include "platform/sim/sim_dialogs.h"
 #include "platform/sim/sim_input.h"
 #include "platform/sim/sim_messages.h"
+#include "platform/sim/sim_windows.h"
 
 namespace tavrix {
 
@@ -14,6 +15,7 @@ struct SimDesktop {
     SimDialogs dialogs;
     SimMessages messages;
     SimInput input{clock};
+    SimWindows windows{clock, input};
 };
 
 }  // namespace tavrix

@@ -1,6 +1,7 @@
 #include "script/builtins/builtin_families.h"
 
 #include "script/builtins/builtins_send.h"
+#include "script/builtins/builtins_window.h"
 #include "script/options.h"
 
 namespace tavrix {
@@ -9,6 +10,8 @@ std::vector<BuiltinFamily> BuiltinFamilies() {
     return {
         OptionBuiltins(),
         SendBuiltins(),
+        WindowBuiltins(),
+        ControlBuiltins(),
     };
 }
 
