@@ -1,6 +1,7 @@
 #include "script/builtins/builtin_families.h"
 
 #include "script/builtins/builtins_send.h"
+#include "script/builtins/builtins_string_math.h"
 #include "script/builtins/builtins_window.h"
 #include "script/options.h"
 
@@ -9,6 +10,9 @@ namespace tavrix {
 std::vector<BuiltinFamily> BuiltinFamilies() {
     return {
         OptionBuiltins(),
+        StringBuiltins(),
+        MathBuiltins(),
+        TimerEnvBuiltins(),
         SendBuiltins(),
         WindowBuiltins(),
         ControlBuiltins(),
