@@ -10,7 +10,9 @@ echo "Robots in examples/:"
 "$TAVRIXC" --robots examples list
 for robot in examples/*.txt; do
     echo
-    echo "Running $robot:"
+    echo "$robot as the editor shows it:"
+    "$TAVRIXC" describe "$robot"
+    echo "Running it:"
     "$TAVRIXC" run "$robot"
     echo "(exit status $?)"
 done
