@@ -164,6 +164,16 @@ TEST_F(KeySenderTest, CapsLockModeRestoresTheLight) {
     EXPECT_FALSE(input.IsToggled(key::kCapital));
 }
 
+// The sending thread reads the key messages only after the send, so its own view of CapsLock is still the old
+// one when the send ends: the light must come back on all the same.
+TEST_F(KeySenderTest, CapsLockComesBackOnBeforeTheThreadSeesItsKeys) {
+    input.SetToggled(key::kCapital, true);
+    input.DeferThreadState(true);
+    sender.SendKeys("a{CAPSLOCK}{CAPSLOCK}b", WindowId{});
+    EXPECT_EQ(RenderLog(input.Log()), "+14 -14 +41 -41 +14 -14 +14 -14 +42 -42 +14 -14");
+    EXPECT_TRUE(input.IsToggled(key::kCapital));
+}
+
 TEST_F(KeySenderTest, SetToggleKeyAnswersThePreviousState) {
     EXPECT_EQ(sender.SetToggleKey(key::kScroll, 1), 0);
     EXPECT_EQ(sender.SetToggleKey(key::kScroll, 1), 1);

@@ -21,15 +21,17 @@ struct WindowCase {
     BYTE userHolds = 0;  // a key the user still holds when the send starts
 };
 
-// One window for all cases: creating and destroying a window costs seconds under Wine.
-class SendKeysToWindow : public ::testing::TestWithParam<WindowCase> {
+// One window for all cases of a suite: creating and destroying a window costs seconds under Wine.
+class KeyWindowTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { window_ = std::make_unique<test::KeyRecordingWindow>(); }
     static void TearDownTestSuite() { window_.reset(); }
     static std::unique_ptr<test::KeyRecordingWindow> window_;
 };
 
-std::unique_ptr<test::KeyRecordingWindow> SendKeysToWindow::window_;
+std::unique_ptr<test::KeyRecordingWindow> KeyWindowTest::window_;
+
+class SendKeysToWindow : public KeyWindowTest, public ::testing::WithParamInterface<WindowCase> {};
 
 TEST_P(SendKeysToWindow, WindowReceivesTheKeysOfTheText) {
     const WindowCase& c = GetParam();
@@ -66,6 +68,34 @@ INSTANTIATE_TEST_SUITE_P(
         // them.
         WindowCase{"PostedToTarget", "ab{TAB}", true, "D41 U41 D42 U42 D09 U09 Ca Cb C09"}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+// CapsLock lit: the text still arrives in lower case, and the light is on again afterwards.
+TEST_F(KeyWindowTest, CapsLockModeTypesLowerCaseAndRestoresTheLight) {
+    test::KeyRecordingWindow& window = *window_;
+    ASSERT_TRUE(window.BringToFront());
+    PlatformHost host;
+    KeySender sender(host.platform());
+    window.Clear();
+    if ((GetKeyState(VK_CAPITAL) & 1) == 0) {
+        sender.capslockMode = false;
+        sender.SendKeys("{CAPSLOCK}", WindowId{});
+        ASSERT_TRUE(window.WaitForMessages(2));
+    }
+    ASSERT_EQ(GetKeyState(VK_CAPITAL) & 1, 1);
+    window.Clear();
+    sender.capslockMode = true;
+    sender.SendKeys("ab", WindowId{});
+    window.WaitForMessages(10);
+    EXPECT_EQ(window.Recorded(), "D14 U14 D41 Ca U41 D42 Cb U42 D14 U14");
+    EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 1);
+    EXPECT_EQ(GetAsyncKeyState(VK_CAPITAL) & 1, 1);
+    if ((GetKeyState(VK_CAPITAL) & 1) != 0) {
+        window.Clear();
+        sender.capslockMode = false;
+        sender.SendKeys("{CAPSLOCK}", WindowId{});
+        window.WaitForMessages(2);
+    }
+}
 
 // A tolerance check, not a measurement: no wait ends early, and the best of several waits of each length ends
 // within two milliseconds of it. The best, not the median: on a loaded machine any single wait may lose the

@@ -74,6 +74,17 @@ void SetBit(KeyboardState& state, int vk, std::uint8_t bit, bool on) {
     state[vk] = static_cast<std::uint8_t>(on ? (state[vk] | bit) : (state[vk] & ~bit));
 }
 
+void ApplyKey(KeyboardState& state, std::uint8_t vk, bool down) {
+    if (down && !(state[vk] & 0x80)) state[vk] ^= 0x01;  // every press flips the toggle bit
+    SetBit(state, vk, 0x80, down);
+    if (int left = LeftOf(vk); left >= 0) {
+        SetBit(state, left, 0x80, down);
+    } else if (int generic = GenericOf(vk); generic >= 0) {
+        int pairLeft = LeftOf(static_cast<std::uint8_t>(generic));
+        SetBit(state, generic, 0x80, ((state[pairLeft] | state[pairLeft + 1]) & 0x80) != 0);
+    }
+}
+
 }  // namespace
 
 InputEvent SimInput::Stamp(InputEvent::Kind kind) const {
@@ -84,16 +95,22 @@ InputEvent SimInput::Stamp(InputEvent::Kind kind) const {
 }
 
 void SimInput::SetDown(std::uint8_t vk, bool down) {
-    for (KeyboardState* state : {&threadState_, &asyncState_}) {
-        if (down && !((*state)[vk] & 0x80)) (*state)[vk] ^= 0x01;  // every press flips the toggle bit
-        SetBit(*state, vk, 0x80, down);
-        if (int left = LeftOf(vk); left >= 0) {
-            SetBit(*state, left, 0x80, down);
-        } else if (int generic = GenericOf(vk); generic >= 0) {
-            int pairLeft = LeftOf(static_cast<std::uint8_t>(generic));
-            SetBit(*state, generic, 0x80, (((*state)[pairLeft] | (*state)[pairLeft + 1]) & 0x80) != 0);
-        }
+    ApplyKey(asyncState_, vk, down);
+    if (deferThreadState_) {
+        pendingForThread_.push_back({vk, down});
+    } else {
+        ApplyKey(threadState_, vk, down);
     }
+}
+
+void SimInput::DeferThreadState(bool defer) {
+    deferThreadState_ = defer;
+    if (!defer) DeliverToThread();
+}
+
+void SimInput::DeliverToThread() {
+    for (const auto& [vk, down] : pendingForThread_) ApplyKey(threadState_, vk, down);
+    pendingForThread_.clear();
 }
 
 void SimInput::SendKeyEvent(std::uint8_t vk, std::uint8_t scan, unsigned flags) {

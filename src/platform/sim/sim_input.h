@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/input.h"
@@ -60,11 +61,15 @@ class SimInput : public Input {
     // Test control.
     const std::vector<InputEvent>& Log() const { return log_; }
     void ClearLog() { log_.clear(); }
-    // The user presses (or lets go of) a key on the keyboard.
+    // The keyboard itself: the user presses (or lets go of) a key; whether a key is down or lit.
     void HoldKey(std::uint8_t vk, bool held = true);
     void SetToggled(std::uint8_t vk, bool on);
-    bool IsToggled(std::uint8_t vk) const { return (threadState_[vk] & 0x01) != 0; }
-    bool IsDown(std::uint8_t vk) const { return (threadState_[vk] & 0x80) != 0; }
+    bool IsToggled(std::uint8_t vk) const { return (asyncState_[vk] & 0x01) != 0; }
+    bool IsDown(std::uint8_t vk) const { return (asyncState_[vk] & 0x80) != 0; }
+    // Like a real thread, which sees its key state change only as it reads the key messages: while deferred,
+    // KeyState and ThreadKeyboardState lag behind until DeliverToThread; AsyncKeyState never lags.
+    void DeferThreadState(bool defer);
+    void DeliverToThread();
     // Only the name changes: the keys stay those of the US layout.
     void SetLayoutName(std::string name) { layoutName_ = std::move(name); }
     void AddWindow(WindowId window, std::uint32_t thread, WindowId parent = {});
@@ -88,6 +93,8 @@ class SimInput : public Input {
     KeyboardState threadState_{};
     // The system-wide key state (what GetAsyncKeyState reads); SetThreadKeyboardState leaves it alone.
     KeyboardState asyncState_{};
+    bool deferThreadState_ = false;
+    std::vector<std::pair<std::uint8_t, bool>> pendingForThread_;
     std::map<std::uint64_t, WindowFacts> windows_;
     WindowId foreground_;
     WindowId taskbar_;

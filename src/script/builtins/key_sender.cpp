@@ -22,8 +22,13 @@ constexpr std::array<Modifier, 4> kModifiers = {{
     {key::kLeftWin, keymod::kLeftWinHeld, keymod::kWin},
 }};
 
+// The toggle keys, in the order of the sender's record of them; -1 for any other key.
+int ToggleIndex(std::uint8_t vk) {
+    return vk == key::kCapital ? 0 : vk == key::kNumLock ? 1 : vk == key::kScroll ? 2 : -1;
+}
+
 bool IsToggleKey(std::uint8_t vk) {
-    return vk == key::kCapital || vk == key::kNumLock || vk == key::kScroll;
+    return ToggleIndex(vk) >= 0;
 }
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
@@ -119,6 +124,8 @@ void KeySender::SendKeysRaw(std::string_view text, WindowId target) {
 
 void KeySender::BeginSend(WindowId target) {
     target_ = target;
+    sending_ = true;
+    sentToggles_ = {-1, -1, -1};
     AttachInput();
     capsLockBefore_ = capslockMode ? std::optional<int>(SetToggleKey(key::kCapital, 0)) : std::nullopt;
 }
@@ -129,6 +136,7 @@ void KeySender::EndSend() {
     ClearOneShot();
     if (capsLockBefore_) SetToggleKey(key::kCapital, *capsLockBefore_);
     capsLockBefore_.reset();
+    sending_ = false;
     DetachInput();
 }
 
@@ -171,6 +179,7 @@ void KeySender::SendKeyEvent(std::uint8_t vk, bool up, bool extended) {
         input_.PostKeyMessage(target_, message, vk, lParam);
         return;
     }
+    if (!up) NoteKeyDown(vk);
     input_.SendKeyEvent(vk, static_cast<std::uint8_t>(scan),
                         (ext ? key::kEventExtended : 0) | (up ? key::kEventKeyUp : 0));
 }
@@ -190,10 +199,23 @@ void KeySender::PressKey(std::uint8_t vk, bool extended) {
     Wait(keyDelay);
 }
 
+int KeySender::ToggleState(std::uint8_t vk) {
+    const int index = ToggleIndex(vk);
+    if (sending_ && index >= 0 && sentToggles_[index] >= 0) return sentToggles_[index];
+    return input_.KeyState(vk) & 0x01;
+}
+
+// Every press of a toggle key flips it; called before the key-down event goes out.
+void KeySender::NoteKeyDown(std::uint8_t vk) {
+    const int index = ToggleIndex(vk);
+    if (sending_ && index >= 0) sentToggles_[index] = 1 - ToggleState(vk);
+}
+
 int KeySender::SetToggleKey(std::uint8_t vk, int wanted) {
-    const int current = input_.KeyState(vk) & 0x01;
+    const int current = ToggleState(vk);
     if (current == (wanted != 0 ? 1 : 0)) return current;
     const auto scan = static_cast<std::uint8_t>(input_.ScanCodeOf(vk));
+    NoteKeyDown(vk);
     input_.SendKeyEvent(vk, scan, 0);
     Wait(keyDownDelay);
     input_.SendKeyEvent(vk, scan, key::kEventKeyUp);

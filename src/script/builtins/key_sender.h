@@ -2,6 +2,7 @@
 // and the operations that turn send-keys text and single keys into synthetic keyboard input.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -80,6 +81,8 @@ class KeySender {
     void SendAltCode(std::string_view digits);
     void RunBraceGroup(std::string_view group);
     void RunSpecial(SendKeySpecial action, std::string_view argument, GroupForm form, int count);
+    int ToggleState(std::uint8_t vk);
+    void NoteKeyDown(std::uint8_t vk);
     void HoldModifier(unsigned heldBit, std::uint8_t vk);
     void LetGoModifier(unsigned heldBit, std::uint8_t vk);
 
@@ -95,6 +98,12 @@ class KeySender {
     DeadKeyTable deadKeys_ = kDeadKeys;
     // CapsLock's state before the current send, when capslock mode switched it off for the send.
     std::optional<int> capsLockBefore_;
+    // The state a send has left CapsLock, NumLock and ScrollLock in, -1 while it has not pressed them. The
+    // thread's own view of a toggle only catches up once the thread reads the key messages, which it does not
+    // do in the middle of a send; without this, restoring CapsLock at the end of a send would see the light
+    // as it was at the start and leave it off.
+    bool sending_ = false;
+    std::array<int, 3> sentToggles_ = {-1, -1, -1};
     // The threads joined at the start of a send, parted again at its end.
     bool attached_ = false;
     std::uint32_t foregroundThread_ = 0;
