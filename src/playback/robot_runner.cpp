@@ -1,5 +1,6 @@
 #include "playback/robot_runner.h"
 
+#include "record/recorded_window_check.h"
 #include "robot/robot.h"
 
 namespace tavrix {
@@ -32,6 +33,10 @@ bool CRobotRunner::RunRobotFile(const std::string& path) {
     if (!LoadAndPrepare(path, robot)) return false;
     engine_.useRecWin = robot.UseRecWin;
     engine_.useSimilarWin = robot.UseSimilarWin;
+    engine_.recordedWindowCheck = [this](int line) {
+        return RecordedWindowCheck(platform_, script_, line,
+                                   {engine_.useSimilarWin != 0, engine_.options.winWaitDelay});
+    };
     const std::string folder = platform_.system.CurrentFolder();
     running_ = true;
     if (robot.RepeatOption == 1) {
