@@ -16,6 +16,7 @@
 #include "platform/types.h"
 #include "script/builtin_table.h"
 #include "script/builtins/key_sender.h"
+#include "script/builtins/system_state.h"
 #include "script/engine_state.h"
 #include "script/lexer.h"
 #include "script/options.h"
@@ -120,6 +121,8 @@ class CMarquel_Script {
     VariableTable variables;
     EngineOptions options;
     KeySender keySender;
+    // The file handles and RunAs settings of the system built-ins.
+    SystemBuiltinState systemState;
     OsVersion os;
 
     bool stopFlag = false;
