@@ -24,13 +24,13 @@ inline constexpr std::uint32_t kHigh = 0x80;
 inline constexpr std::uint32_t kRealtime = 0x100;
 }  // namespace priority
 
-inline constexpr std::uint32_t kStillActive = 259;
+inline constexpr std::uint32_t kProcessStillActive = 259;
 
 // A started program whose exit code is still wanted; releasing it lets the program run on.
 class ChildProcess {
   public:
     virtual ~ChildProcess() = default;
-    // The exit code, or kStillActive while it runs.
+    // The exit code, or kProcessStillActive while it runs.
     virtual std::uint32_t ExitCode() = 0;
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/test_platform.h"
+#include "system/system_backends.h"
 
 namespace tavrix {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "support/test_platform.h"
+#include "system/system_backends.h"
 
 namespace tavrix {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "support/child_process.h"
 #include "support/test_platform.h"
+#include "system/system_backends.h"
 
 #ifdef _WIN32
 #include <process.h>

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "support/test_platform.h"
+#include "system/system_backends.h"
 
 namespace tavrix {
 namespace {

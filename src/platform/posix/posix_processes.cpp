@@ -95,7 +95,7 @@ class PosixChild : public ChildProcess {
         if (exitCode_) return *exitCode_;
         int status = 0;
         pid_t done = ::waitpid(pid_, &status, WNOHANG);
-        if (done == 0) return kStillActive;
+        if (done == 0) return kProcessStillActive;
         exitCode_ = done == pid_ ? ExitCodeOf(status) : 1u;
         return *exitCode_;
     }
