@@ -49,6 +49,9 @@ TEST(RoundTest, HalvesAwayFromZero) {
         EXPECT_DOUBLE_EQ(RoundTo(c.x, c.digits), c.expected);
     }
     EXPECT_TRUE(std::isinf(RoundTo(std::numeric_limits<double>::infinity(), 2)));
+    // Scripts compare with =, so the usual cases must be exact in every build.
+    EXPECT_EQ(RoundTo(1234.5678, -2), 1200.0);
+    EXPECT_EQ(RoundTo(1234.5678, 2), 1234.57);
 }
 
 TEST(BitShiftTest, RightArithmeticLeftByNegativeShift) {

@@ -19,14 +19,37 @@ std::optional<HexDigits> HexText(std::uint32_t value, std::int32_t length) {
     return hex;
 }
 
+namespace {
+
+// Powers of ten up to 10^22 are exact doubles; built by multiplication so that no C library's pow can make
+// them inexact (ROUND(1234.5678, -2) must be exactly 1200).
+double PowerOfTen(std::int64_t n) {
+    if (n > 22) return std::pow(10.0, static_cast<double>(n));
+    double f = 1;
+    for (std::int64_t i = 0; i < n; ++i) f *= 10;
+    return f;
+}
+
+double RoundHalfAway(double scaled, bool positive) {
+    return positive ? std::floor(scaled + 0.5) : std::ceil(scaled - 0.5);
+}
+
+}  // namespace
+
 double RoundTo(double x, std::int32_t digits) {
     if (!std::isfinite(x)) return x;
-    double factor = std::pow(10.0, digits);
-    // Past the precision of a double rounding changes nothing; far below it everything rounds to 0.
-    if (factor == 0) return 0;
+    const bool positive = x >= 0;
+    if (digits < 0) {
+        // Far below the precision of a double everything rounds to 0.
+        double factor = PowerOfTen(-static_cast<std::int64_t>(digits));
+        if (!std::isfinite(factor)) return 0;
+        return RoundHalfAway(x / factor, positive) * factor;
+    }
+    // Past the precision of a double rounding changes nothing.
+    double factor = PowerOfTen(digits);
     double scaled = x * factor;
     if (!std::isfinite(scaled)) return x;
-    return (x >= 0 ? std::floor(scaled + 0.5) : std::ceil(scaled - 0.5)) / factor;
+    return RoundHalfAway(scaled, positive) / factor;
 }
 
 std::int32_t BitShift(std::int32_t value, std::int32_t shift) {
