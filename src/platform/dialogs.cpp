@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include <string_view>
+
 namespace tavrix {
 
 namespace {
@@ -15,7 +17,28 @@ constexpr int kButtons[][3] = {
     {id::kCancel, id::kTryAgain, id::kContinue},  // Cancel, Try Again, Continue
 };
 
+// Signatures of the picture formats the system's picture loader reads.
+constexpr std::string_view kPictureSignatures[] = {
+    "BM",  // bitmap
+    "GIF87a",
+    "GIF89a",                         // GIF
+    "\xFF\xD8\xFF",                   // JPEG
+    std::string_view("\0\0\1\0", 4),  // icon
+    "\xD7\xCD\xC6\x9A",               // placeable metafile
+    std::string_view("\1\0\0\0", 4),  // enhanced metafile record
+};
+
 }  // namespace
+
+bool LooksLikePicture(const std::string& bytes) {
+    for (std::string_view signature : kPictureSignatures) {
+        if (bytes.size() > signature.size() &&
+            std::string_view(bytes).substr(0, signature.size()) == signature) {
+            return true;
+        }
+    }
+    return false;
+}
 
 int DefaultButtonOf(unsigned flags) {
     unsigned set = flags & mb::kButtonsMask;

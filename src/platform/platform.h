@@ -1,11 +1,14 @@
 // The platform families handed to whoever needs them. Built at the entry points, never a global.
 #pragma once
 
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/messages.h"
+#include "platform/net.h"
+#include "platform/sound.h"
 #include "platform/system_info.h"
 #include "platform/windows.h"
 
@@ -18,6 +21,9 @@ struct Platform {
     Clock& clock;
     Messages& messages;
     Input& input;
+    Sound& sound;
+    Clipboard& clipboard;
+    Net& net;
     Windows& windows;
 };
 

@@ -28,8 +28,9 @@ struct TestPlatform {
     RealFiles files;
     RealSystemInfo system;
     SimDesktop desktop;
-    Platform platform{files, system, desktop.dialogs, desktop.clock, desktop.messages, desktop.input,
-                      desktop.windows};
+    Platform platform{files,         system,        desktop.dialogs,   desktop.clock,
+                      desktop.messages, desktop.input, desktop.sound,     desktop.clipboard,
+                      desktop.net,      desktop.windows};
 };
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end of the scope.

@@ -67,4 +67,13 @@ std::optional<std::string> ConsoleDialogs::BrowseForFolder(WindowId, const std::
     return folder;
 }
 
+int ConsoleDialogs::ShowTimedMessageBox(WindowId owner, const std::string& text, const std::string& caption,
+                                        unsigned flags, int) {
+    return ShowMessageBox(owner, text, caption, flags);
+}
+
+std::optional<std::string> ConsoleDialogs::ChooseFolder(const FolderDialogRequest& request) {
+    return BrowseForFolder(WindowId{}, request.title);
+}
+
 }  // namespace tavrix

@@ -28,6 +28,24 @@ class ConsoleDialogs : public Dialogs {
     // The folder given on the command line, once.
     std::optional<std::string> BrowseForFolder(WindowId owner, const std::string& title) override;
     void SetBusy(bool) override {}
+    // Printed and answered like any box: the console never lets one time out.
+    int ShowTimedMessageBox(WindowId owner, const std::string& text, const std::string& caption,
+                            unsigned flags, int timeoutMs) override;
+    // The console has no file dialogs: every one is cancelled.
+    std::optional<std::vector<std::string>> ChooseFiles(const FileDialogRequest&) override {
+        return std::nullopt;
+    }
+    // As BrowseForFolder.
+    std::optional<std::string> ChooseFolder(const FolderDialogRequest& request) override;
+    // Windows that only show something have no place on the console; a picture must still be one.
+    bool ShowSplash(const SplashRequest& request) override {
+        return !request.picture || LooksLikePicture(*request.picture);
+    }
+    void HideSplash() override {}
+    void ShowProgress(const ProgressRequest&) override {}
+    void UpdateProgress(const ProgressUpdate&) override {}
+    void HideProgress() override {}
+    bool ShowTrayTip(const TrayTip&) override { return true; }
 
     void PresetFolder(std::string folder) { folder_ = std::move(folder); }
 

@@ -1,16 +1,21 @@
 #include "platform/host/platform_host.h"
 
 #ifdef _WIN32
+#include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_dialogs.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_messages.h"
+#include "platform/win32/win32_net.h"
+#include "platform/win32/win32_sound.h"
 #include "platform/win32/win32_system_info.h"
 #include "platform/win32/win32_windows.h"
 #else
 #include "platform/posix/posix_clock.h"
 #include "platform/posix/posix_files.h"
+#include "platform/posix/posix_net.h"
+#include "platform/posix/posix_sound.h"
 #include "platform/posix/posix_system_info.h"
 #include "platform/sim/sim_desktop.h"
 #endif
@@ -26,8 +31,12 @@ struct PlatformHost::Backends {
     Win32Messages messages;
     Win32Input input;
     Win32Windows windows;
+    Win32Sound sound;
+    Win32Clipboard clipboard;
+    Win32Net net;
     Platform Make(Dialogs* chosen) {
-        return Platform{files, system, chosen ? *chosen : dialogs, clock, messages, input, windows};
+        return Platform{files, system, chosen ? *chosen : dialogs, clock, messages, input, sound, clipboard, net,
+                        windows};
     }
 };
 #else
@@ -35,10 +44,13 @@ struct PlatformHost::Backends {
     PosixFiles files;
     PosixSystemInfo system;
     PosixClock clock;
+    PosixSound sound;
+    PosixNet net;
     SimDesktop desktop;
     Platform Make(Dialogs* chosen) {
         Dialogs& dialogs = chosen ? *chosen : desktop.dialogs;
-        return Platform{files, system, dialogs, clock, desktop.messages, desktop.input, desktop.windows};
+        return Platform{files, system, dialogs, clock, desktop.messages, desktop.input, sound, desktop.clipboard, net,
+                        desktop.windows};
     }
 };
 #endif

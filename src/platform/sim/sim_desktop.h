@@ -2,10 +2,13 @@
 // drive it through its members' test-control calls.
 #pragma once
 
+#include "platform/sim/sim_clipboard.h"
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_dialogs.h"
 #include "platform/sim/sim_input.h"
 #include "platform/sim/sim_messages.h"
+#include "platform/sim/sim_net.h"
+#include "platform/sim/sim_sound.h"
 #include "platform/sim/sim_windows.h"
 
 namespace tavrix {
@@ -15,6 +18,9 @@ struct SimDesktop {
     SimDialogs dialogs;
     SimMessages messages;
     SimInput input{clock};
+    SimSound sound;
+    SimClipboard clipboard;
+    SimNet net;
     SimWindows windows{clock, input};
 };
 

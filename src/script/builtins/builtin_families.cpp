@@ -1,5 +1,6 @@
 #include "script/builtins/builtin_families.h"
 
+#include "script/builtins/builtins_dialogs.h"
 #include "script/builtins/builtins_send.h"
 #include "script/builtins/builtins_string_math.h"
 #include "script/builtins/builtins_window.h"
@@ -16,6 +17,9 @@ std::vector<BuiltinFamily> BuiltinFamilies() {
         SendBuiltins(),
         WindowBuiltins(),
         ControlBuiltins(),
+        DialogBuiltins(),
+        NotificationBuiltins(),
+        MediaBuiltins(),
     };
 }
 
