@@ -61,6 +61,12 @@ TEST_F(RealWindows, FindsTheWindowAndReadsItsControls) {
 
 TEST_F(RealWindows, DrivesListsCombosAndTheEdit) {
     EXPECT_EQ(Eval("CONTROLCOMMAND(" + w + "'ListBox1', 'FindString', 'CHERRY')"), "2");
+    EXPECT_EQ(Eval("CONTROLCOMMAND(" + w + "'ListBox1', 'GetCurrentSelection', 0)",
+                   {"CONTROLCOMMAND('Tavrix Control Test', '', 'ListBox1', 'SelectString', 'ban')"}),
+              "banana");
+    EXPECT_EQ(Eval("CONTROLCOMMAND(" + w + "'ComboBox1', 'GetCurrentSelection', 0)",
+                   {"CONTROLCOMMAND('Tavrix Control Test', '', 'ComboBox1', 'SetCurrentSelection', 1)"}),
+              "green");
     EXPECT_EQ(Eval("CONTROLCOMMAND(" + w + "'ListBox1', 'FindString', 'date')",
                    {"CONTROLCOMMAND('Tavrix Control Test', '', 'ListBox1', 'AddString', 'date')"}),
               "3");

@@ -246,14 +246,24 @@ std::int64_t Win32Windows::SendWithText(WindowId window, unsigned message, std::
 std::optional<std::string> Win32Windows::SendForText(WindowId window, unsigned message, std::uint64_t wParam,
                                                      std::size_t maxChars) {
     HWND hwnd = ToHwnd(window);
-    // A list item is copied whole, so the buffer is sized by the item, whatever the caller wants of it.
-    std::size_t bufferChars = maxChars;
+    // A list item is copied whole, so the buffer is sized by the item, whatever the caller wants of it. Items
+    // are read as wide text and converted here: not every system hands a list of another process its items in
+    // the ANSI form.
     if (message == LB_GETTEXT || message == CB_GETLBTEXT) {
         const LRESULT length =
-            SendMessageA(hwnd, message == LB_GETTEXT ? LB_GETTEXTLEN : CB_GETLBTEXTLEN, wParam, 0);
+            SendMessageW(hwnd, message == LB_GETTEXT ? LB_GETTEXTLEN : CB_GETLBTEXTLEN, wParam, 0);
         if (length < 0) return std::nullopt;
-        bufferChars = std::max(bufferChars, static_cast<std::size_t>(length));
+        std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
+        const LRESULT n = SendMessageW(hwnd, message, wParam, reinterpret_cast<LPARAM>(wide.data()));
+        if (n < 0) return std::nullopt;
+        wide.resize(std::min(static_cast<std::size_t>(n), static_cast<std::size_t>(length)));
+        std::string text(wide.size() * 2 + 1, '\0');
+        const int bytes = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
+                                              text.data(), static_cast<int>(text.size()), nullptr, nullptr);
+        text.resize(std::min(static_cast<std::size_t>(bytes > 0 ? bytes : 0), maxChars));
+        return text;
     }
+    const std::size_t bufferChars = maxChars;
     std::string buffer(bufferChars + 2, '\0');
     if (message == EM_GETLINE) {
         const auto size = static_cast<WORD>(std::min<std::size_t>(maxChars, 0xFFFF));
