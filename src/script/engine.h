@@ -89,6 +89,11 @@ class CMarquel_Script {
     bool PrepareScript(const std::string& scriptPath);
     bool RunLines(int startLine, bool topLevel);
     bool RunNested(int startLine, bool pushScope, bool restoreErrorCode);
+    // What a blocking built-in does: enter `waitState` (its duration or timeout from now, -1 for none;
+    // process waits set their own fields first), let the run loop serve it while messages, script hotkeys and
+    // the background function go on, and answer the wait result (preset to 1). True when the nested run
+    // failed.
+    bool RunWait(EngineState waitState, std::int64_t timeoutMs, ScriptValue& result);
     // Services waits, script hotkeys and the background function; true while the engine is busy with them.
     bool EngineYield();
     bool ExecuteStatement(const TokenList& tokens, int& nextLine);

@@ -190,6 +190,15 @@ bool CMarquel_Script::RunNested(int startLine, bool pushScope, bool restoreError
     return failed;
 }
 
+bool CMarquel_Script::RunWait(EngineState waitState, std::int64_t timeoutMs, ScriptValue& result) {
+    waitTiming = {platform.clock.TickCount(), timeoutMs};
+    waitResult.SetInteger(1);
+    state = waitState;
+    bool failed = RunLines(0, false);
+    result = waitResult;
+    return failed;
+}
+
 void CMarquel_Script::CancelLongWait() {
     if (longWaitActive.exchange(false) && cancelLongWait) cancelLongWait();
 }

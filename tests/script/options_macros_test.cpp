@@ -31,6 +31,15 @@ TEST(OptionTest, AnswersTheOldValueAndStoresWhatItAccepts) {
               "Line 1:\n\n$new = 1\n^ ERROR\n\nError: Variable used without being declared.");
 }
 
+TEST(OptionTest, ExpandEnvStringsExpandsLiteralsOfLaterLines) {
+    test::EngineHarness h;
+    ASSERT_TRUE(h.Run({"$before = '%PATH%'", "OPT('ExpandEnvStrings', 1)", "$after = '%PATH%|100%%'"}));
+    EXPECT_EQ(h.OnlyBoxText(), "<0 boxes>");
+    EXPECT_EQ(h.Global("before"), "%PATH%");
+    std::string path = h.test.platform.system.Environment("PATH").value_or("");
+    EXPECT_EQ(h.Global("after"), path + "|100%");
+}
+
 TEST(OptionTest, UnknownNameStopsTheRunWithoutACaret) {
     test::EngineHarness h;
     h.Run({"OPT('NoSuchOption', 1)", "$after = 1"});

@@ -34,42 +34,53 @@ TEST(RunLoopTest, SleepingStateHoldsANestedRunForItsDuration) {
     test::EngineHarness h;
     h.Load({"$n = 1"});
     ASSERT_FALSE(h.engine.PrepareScript("robot.txt"));
-    h.engine.state = EngineState::Sleeping;
-    h.engine.waitTiming = {h.test.desktop.clock.TickCount(), 1000};
+    h.engine.state = EngineState::Running;
     std::int64_t before = h.test.desktop.clock.NowMicroseconds();
     int pumpsBefore = h.test.desktop.messages.PumpCount();
-    EXPECT_FALSE(h.engine.RunLines(0, false));
+    ScriptValue result;
+    EXPECT_FALSE(h.engine.RunWait(EngineState::Sleeping, 1000, result));
     std::int64_t waited = h.test.desktop.clock.NowMicroseconds() - before;
     EXPECT_GE(waited, 1000 * 1000);
     EXPECT_LT(waited, 1100 * 1000);
-    // The queue was served all the while.
+    EXPECT_EQ(result.AsText(), "1");
+    // The queue was served all the while, and no line ran.
     EXPECT_GE(h.test.desktop.messages.PumpCount() - pumpsBefore, 100);
     EXPECT_EQ(h.engine.state, EngineState::Running);
     EXPECT_EQ(h.Global("n"), "<undeclared>");
     EXPECT_EQ(h.engine.nestingDepth, 0);
 }
 
+TEST(RunLoopTest, StopRequestEndsAWait) {
+    test::EngineHarness h;
+    h.Load({});
+    ASSERT_FALSE(h.engine.PrepareScript("robot.txt"));
+    int pumps = 0;
+    h.engine.afterMessagesPumped = [&] {
+        if (++pumps == 5) h.engine.stopFlag = true;
+    };
+    ScriptValue result;
+    std::int64_t before = h.test.desktop.clock.NowMicroseconds();
+    h.engine.RunWait(EngineState::Sleeping, 60000, result);
+    EXPECT_LT(h.test.desktop.clock.NowMicroseconds() - before, 1000 * 1000);
+    EXPECT_EQ(h.engine.state, EngineState::Stopping);
+}
+
 TEST(RunLoopTest, WindowWaitEndsOnTimeoutWithResultZeroOrWhenTheConditionHolds) {
     test::EngineHarness h;
     h.Load({});
     ASSERT_FALSE(h.engine.PrepareScript("robot.txt"));
-    h.engine.state = EngineState::WaitingForWindow;
-    h.engine.waitTiming = {h.test.desktop.clock.TickCount(), 200};
-    h.engine.waitResult.SetInteger(1);
-    h.engine.RunLines(0, false);
-    EXPECT_EQ(h.engine.waitResult.AsText(), "0");
+    ScriptValue result;
+    h.engine.RunWait(EngineState::WaitingForWindow, 200, result);
+    EXPECT_EQ(result.AsText(), "0");
 
     int polls = 0;
     h.engine.windowConditionHolds = [&](EngineState state) {
         EXPECT_EQ(state, EngineState::WaitingForActiveWindow);
         return ++polls == 3;
     };
-    h.engine.state = EngineState::WaitingForActiveWindow;
-    h.engine.waitTiming = {h.test.desktop.clock.TickCount(), -1};
-    h.engine.waitResult.SetInteger(1);
-    h.engine.RunLines(0, false);
+    h.engine.RunWait(EngineState::WaitingForActiveWindow, -1, result);
     EXPECT_EQ(polls, 3);
-    EXPECT_EQ(h.engine.waitResult.AsText(), "1");
+    EXPECT_EQ(result.AsText(), "1");
 }
 
 TEST(RunLoopTest, AdlibAndHotkeyFunctionsRunBetweenLines) {
