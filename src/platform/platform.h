@@ -4,10 +4,14 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/drives.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "platform/net.h"
+#include "platform/processes.h"
+#include "platform/registry.h"
+#include "platform/shell_files.h"
 #include "platform/sound.h"
 #include "platform/system_info.h"
 #include "platform/windows.h"
@@ -21,6 +25,10 @@ struct Platform {
     Clock& clock;
     Messages& messages;
     Input& input;
+    ShellFiles& shellFiles;
+    Registry& registry;
+    Processes& processes;
+    Drives& drives;
     Sound& sound;
     Clipboard& clipboard;
     Net& net;

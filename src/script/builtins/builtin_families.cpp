@@ -3,6 +3,7 @@
 #include "script/builtins/builtins_dialogs.h"
 #include "script/builtins/builtins_send.h"
 #include "script/builtins/builtins_string_math.h"
+#include "script/builtins/builtins_system.h"
 #include "script/builtins/builtins_window.h"
 #include "script/options.h"
 
@@ -10,16 +11,10 @@ namespace tavrix {
 
 std::vector<BuiltinFamily> BuiltinFamilies() {
     return {
-        OptionBuiltins(),
-        StringBuiltins(),
-        MathBuiltins(),
-        TimerEnvBuiltins(),
-        SendBuiltins(),
-        WindowBuiltins(),
-        ControlBuiltins(),
-        DialogBuiltins(),
-        NotificationBuiltins(),
-        MediaBuiltins(),
+        OptionBuiltins(),       StringBuiltins(),  MathBuiltins(),    TimerEnvBuiltins(),
+        SendBuiltins(),         WindowBuiltins(),  ControlBuiltins(), DialogBuiltins(),
+        NotificationBuiltins(), MediaBuiltins(),   FileBuiltins(),    FileOperationBuiltins(),
+        RegistryBuiltins(),     ProcessBuiltins(), DriveBuiltins(),
     };
 }
 
