@@ -43,6 +43,16 @@ CMarquel_Script::CMarquel_Script(Platform& platform_, CMarquel_ScriptFile& scrip
         }
     }
     preciseSleep = [this](int ms) { platform.clock.Sleep(ms > 0 ? static_cast<std::uint32_t>(ms) : 0); };
+    // A send may last for hours ("{a 2147483647}"), so it looks at the queue between keys as the run loop
+    // does between lines: the end hotkey, a console stop or a quit ends it there.
+    keySender.stopRequested = [this] {
+        if (platform.messages.PumpPending()) {
+            quitFlag = true;
+            state = EngineState::Stopping;
+        }
+        if (afterMessagesPumped) afterMessagesPumped();
+        return stopFlag || state == EngineState::Stopping;
+    };
     lexSettings_.environment = [this](const std::string& name) { return platform.system.Environment(name); };
 }
 

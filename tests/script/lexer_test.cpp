@@ -96,6 +96,41 @@ TEST(LexerEnvironmentTest, ExpandsPercentNamesWhenAsked) {
     EXPECT_EQ(tokens[0].value.AsText(), "end");
 }
 
+// Literals, names and words hold at most 4095 characters; a longer one is cut, but the scan still resumes
+// after its last character, so the rest of the line is read as written and not as a stray new token.
+TEST(LexerLimitTest, LongTextsAreCutWithoutLosingTheirPlace) {
+    const std::string longText(5000, 'a');
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string first;  // the first token's picture
+    };
+    const Case cases[] = {
+        {"DoubleQuoted", "\"" + longText + "\" & 1", "S:" + longText.substr(0, 4095)},
+        {"SingleQuoted", "'" + longText + "' & 1", "S:" + longText.substr(0, 4095)},
+        {"Variable", "$" + longText + " & 1", "$" + longText.substr(0, 4095)},
+        {"Word", longText + " & 1", "U:" + std::string(4095, 'A')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TokenList tokens;
+        ASSERT_FALSE(TokenizeLine(c.line, tokens, LexSettings()));
+        EXPECT_EQ(Picture(tokens), c.first + " #19 L:1 E@" + std::to_string(c.line.size()));
+    }
+}
+
+TEST(LexerLimitTest, EnvironmentExpansionStopsAt4095Characters) {
+    LexSettings settings;
+    settings.expandEnvStrings = true;
+    settings.environment = [](const std::string&) -> std::optional<std::string> {
+        return std::string(3000, 'v');
+    };
+    TokenList tokens;
+    ASSERT_FALSE(TokenizeLine("\"%A%%B%%C%\" & 1", tokens, settings));
+    EXPECT_EQ(tokens[0].value.AsText(), std::string(4095, 'v'));
+    EXPECT_TRUE(tokens[3].Is(TokenKind::EndOfLine));
+}
+
 TEST(LexerEndTest, ReadingPastTheEndGivesEndOfLine) {
     TokenList tokens;
     ASSERT_TRUE(TokenizeLine("$", tokens, LexSettings()));

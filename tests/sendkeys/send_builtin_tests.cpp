@@ -40,5 +40,28 @@ TEST(SendBuiltinState, HeldModifiersOutlastTheLine) {
     EXPECT_EQ(test::RenderLog(h.test.desktop.input.Log()), "+10 +41 -41 -10 +42 -42");
 }
 
+// A stop request must reach a send that would otherwise press keys for months, and the send must still let go
+// of the modifiers it pressed.
+TEST(SendBuiltinState, StopRequestEndsAHugeRepeatCount) {
+    const char* const lines[] = {"SEND('{a 2147483647}')", "SEND('+{a 2147483647}')",
+                                 "SEND('{TAB 2147483647}')"};
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        test::EngineHarness h;
+        int checks = 0;
+        h.engine.afterMessagesPumped = [&] {
+            if (++checks == 50) h.engine.stopFlag = true;
+        };
+        ASSERT_TRUE(h.Run({line, "$after = 1"}));
+        EXPECT_EQ(h.Global("after"), "<undeclared>");
+        const std::vector<InputEvent>& log = h.test.desktop.input.Log();
+        EXPECT_LT(log.size(), 400u);
+        std::string keys = test::RenderLog(log);
+        if (std::string(line).find('+') != std::string::npos) {
+            EXPECT_EQ(keys.substr(keys.size() - 3), "-10");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tavrix

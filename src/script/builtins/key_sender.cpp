@@ -90,7 +90,7 @@ KeySender::KeySender(Platform& platform)
 void KeySender::SendKeys(std::string_view text, WindowId target) {
     BeginSend(target);
     std::size_t pos = 0;
-    while (pos < text.size()) {
+    while (pos < text.size() && !Stopping()) {
         const char c = text[pos];
         if (c == '!' || c == '+' || c == '^' || c == '#') {
             modifiers_ |= c == '!'   ? keymod::kAlt
@@ -116,6 +116,7 @@ void KeySender::SendKeys(std::string_view text, WindowId target) {
 void KeySender::SendKeysRaw(std::string_view text, WindowId target) {
     BeginSend(target);
     for (char c : text) {
+        if (Stopping()) break;
         SendChar(c, 1);
         ClearOneShot();
     }
@@ -286,19 +287,19 @@ void KeySender::LetGoModifier(unsigned heldBit, std::uint8_t vk) {
 void KeySender::SendChar(char ch, int count) {
     const int key = input_.CharToKey(ch);
     if (key == -1) {
-        for (int i = 0; i < count; ++i) SendUntypable(ch);
+        for (int i = 0; i < count && !Stopping(); ++i) SendUntypable(ch);
         return;
     }
     PrepareModifiers(key >> 8 & 0xFF);
     PressOneShotModifiers();
-    for (int i = 0; i < count; ++i) PressKey(static_cast<std::uint8_t>(key & 0xFF), false);
+    for (int i = 0; i < count && !Stopping(); ++i) PressKey(static_cast<std::uint8_t>(key & 0xFF), false);
     ReleaseOneShotModifiers();
 }
 
 void KeySender::SendVirtualKey(std::uint8_t vk, int count, bool extended) {
     PrepareModifiers(0);
     PressOneShotModifiers();
-    for (int i = 0; i < count; ++i) PressKey(vk, extended);
+    for (int i = 0; i < count && !Stopping(); ++i) PressKey(vk, extended);
     ReleaseOneShotModifiers();
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -39,6 +40,9 @@ class KeySender {
     bool capslockMode = true;    // CapsLock off for the duration of a send
     bool attachMode = false;     // attach to the foreground thread during a send without target
     bool win9xPlatform = false;  // short waits spin up to that platform's longer scheduler tick
+    // Asked before every key: a true answer ends the send early (modifiers and CapsLock are still put back),
+    // so that a stop request reaches a text like "{a 2147483647}" that would otherwise type for months.
+    std::function<bool()> stopRequested;
 
     // A text in the send-keys language; `target` none means the system input, else keys are posted to it. The
     // target stays stored for the single-key operations after the call.
@@ -72,6 +76,7 @@ class KeySender {
     void AttachInput();
     void DetachInput();
     void ClearOneShot() { modifiers_ &= keymod::kHeldMask; }
+    bool Stopping() const { return stopRequested && stopRequested(); }
     void SendKeyEvent(std::uint8_t vk, bool up, bool extended);
     void PressOneShotModifiers();
     void ReleaseOneShotModifiers();
