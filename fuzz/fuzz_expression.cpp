@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!tavrix::fuzz::OnlyHarmlessBuiltins({expression})) return 0;
 
     tavrix::test::TestPlatform host;
+    tavrix::fuzz::AddFuzzWindows(host.desktop.windows);
     tavrix::CMarquel_ScriptFile script(host.platform);
     tavrix::CMarquel_Script engine(host.platform, script);
     int n = 0;

@@ -1,88 +1,66 @@
 // What the script fuzz targets share: fuzzed scripts run over the real file system of the fuzzing machine, so
-// a script may only call built-ins that touch nothing outside the engine. Any other built-in skips the input.
+// a script may only call built-ins that touch nothing outside the engine and the simulated desktop. Any other
+// built-in skips the input.
 #pragma once
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/sim/sim_windows.h"
 #include "script/builtin_table.h"
+#include "script/builtins/builtins_dialogs.h"
+#include "script/builtins/builtins_send.h"
+#include "script/builtins/builtins_string_math.h"
+#include "script/builtins/builtins_window.h"
 #include "script/lexer.h"
+#include "script/options.h"
 #include "script/tokens.h"
 
 namespace tavrix::fuzz {
 
+// The families whose effects stay inside the engine or the simulated desktop of the test platform. The file,
+// process, drive and registry families reach the real system and are left out, as is the one desktop built-in
+// that writes a file.
 inline bool IsHarmlessBuiltin(const char* name) {
-    static const char* const kHarmless[] = {
-        "ABS",
-        "ACOS",
-        "ASC",
-        "ASIN",
-        "ATAN",
-        "BITAND",
-        "BITNOT",
-        "BITOR",
-        "BITSHIFT",
-        "BITXOR",
-        "CHR",
-        "COS",
-        "DEC",
-        "EXP",
-        "HEX",
-        "INT",
-        "ISARRAY",
-        "ISFLOAT",
-        "ISINT",
-        "ISNUMBER",
-        "ISSTRING",
-        "LOG",
-        "MOD",
-        "NUMBER",
-        "RANDOM",
-        "ROUND",
-        "SIN",
-        "SQRT",
-        "STRING",
-        "STRINGADDCR",
-        "STRINGFORMAT",
-        "STRINGINSTR",
-        "STRINGISALNUM",
-        "STRINGISALPHA",
-        "STRINGISASCII",
-        "STRINGISDIGIT",
-        "STRINGISFLOAT",
-        "STRINGISINT",
-        "STRINGISLOWER",
-        "STRINGISSPACE",
-        "STRINGISUPPER",
-        "STRINGISXDIGIT",
-        "STRINGLEFT",
-        "STRINGLEN",
-        "STRINGLOWER",
-        "STRINGMID",
-        "STRINGREPLACE",
-        "STRINGRIGHT",
-        "STRINGSPLIT",
-        "STRINGSTRIPCR",
-        "STRINGSTRIPWS",
-        "STRINGTRIMLEFT",
-        "STRINGTRIMRIGHT",
-        "STRINGUPPER",
-        "TAN",
-        "UBOUND",
-        "OPT",
-        "RIDODESETOPTION",
-        "ISDECLARED",
-        "SETERROR",
-        "TIMERINIT",
-        "TIMERDIFF",
-        "TIMERSTART",
-        "TIMERSTOP",
-    };
-    for (const char* harmless : kHarmless) {
-        if (std::strcmp(harmless, name) == 0) return true;
+    static const std::vector<std::string> harmless = [] {
+        std::vector<std::string> names;
+        const BuiltinFamily families[] = {
+            OptionBuiltins(), StringBuiltins(),  MathBuiltins(),   TimerEnvBuiltins(),     SendBuiltins(),
+            WindowBuiltins(), ControlBuiltins(), DialogBuiltins(), NotificationBuiltins(), MediaBuiltins()};
+        for (BuiltinFamily family : families) {
+            for (const BuiltinRow& row : family) {
+                if (std::strcmp(row.name, "URLDOWNLOADTOFILE") != 0) names.emplace_back(row.name);
+            }
+        }
+        for (const char* engineOwn : {"ISDECLARED", "SETERROR"}) names.emplace_back(engineOwn);
+        return names;
+    }();
+    for (const std::string& harmlessName : harmless) {
+        if (harmlessName == name) return true;
     }
     return false;
+}
+
+// A desktop for fuzzed scripts to act on: an editor window with an edit box, a button and a list.
+inline void AddFuzzWindows(SimWindows& windows) {
+    WindowId editor =
+        windows.Add({.title = "Untitled - Editor", .className = "EditorFrame", .rect = {100, 50, 500, 350}});
+    windows.Add({.title = "first line",
+                 .className = "Edit",
+                 .rect = {110, 80, 490, 300},
+                 .parent = editor,
+                 .controlId = 15});
+    windows.Add({.title = "&Save",
+                 .className = "Button",
+                 .rect = {110, 310, 190, 340},
+                 .parent = editor,
+                 .controlId = 1});
+    windows.Add({.title = "",
+                 .className = "ListBox",
+                 .rect = {200, 310, 490, 340},
+                 .parent = editor,
+                 .controlId = 3});
 }
 
 // True when every line tokenizes to harmless built-ins only (a line that does not tokenize is harmless too:
