@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "app/console/console.h"
-#include "golden_corpus.h"
+#include "support/golden_corpus.h"
 #include "support/test_platform.h"
 
 namespace tavrix {

@@ -5,6 +5,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "platform/win32/win32_handles.h"
 #else
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,6 +16,23 @@
 namespace tavrix::test {
 
 #ifdef _WIN32
+namespace {
+
+std::string CommandLine(const std::string& program, const std::vector<std::string>& args) {
+    std::string commandLine = "\"" + program + "\"";
+    for (const std::string& arg : args) commandLine += " \"" + arg + "\"";
+    return commandLine;
+}
+
+// A file the child writes as its standard output or error.
+win32::FileHandle InheritableFile(const std::string& path, DWORD access, DWORD disposition) {
+    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
+    return win32::FileHandle(CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                                         disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+}  // namespace
+
 struct ChildProcess::State {
     PROCESS_INFORMATION info{};
     bool started = false;
@@ -21,8 +40,7 @@ struct ChildProcess::State {
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args)
     : state_(std::make_unique<State>()) {
-    std::string commandLine = "\"" + program + "\"";
-    for (const std::string& arg : args) commandLine += " \"" + arg + "\"";
+    std::string commandLine = CommandLine(program, args);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     state_->started = CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -44,6 +62,42 @@ void ChildProcess::Kill() {
     CloseHandle(state_->info.hThread);
     CloseHandle(state_->info.hProcess);
     state_->started = false;
+}
+
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                      const std::string& workingFolder, unsigned timeoutMs) {
+    ProgramRun run;
+    TempFolder streams;
+    {
+        win32::FileHandle input = InheritableFile("NUL", GENERIC_READ, OPEN_EXISTING);
+        win32::FileHandle output = InheritableFile(streams.Join("out"), GENERIC_WRITE, CREATE_ALWAYS);
+        win32::FileHandle errors = InheritableFile(streams.Join("err"), GENERIC_WRITE, CREATE_ALWAYS);
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = input.get();
+        startup.hStdOutput = output.get();
+        startup.hStdError = errors.get();
+        PROCESS_INFORMATION info{};
+        std::string commandLine = CommandLine(program, args);
+        if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                            workingFolder.c_str(), &startup, &info)) {
+            return run;
+        }
+        win32::FileHandle process(info.hProcess), thread(info.hThread);
+        if (WaitForSingleObject(process.get(), timeoutMs) != WAIT_OBJECT_0) {
+            TerminateProcess(process.get(), 9);
+            WaitForSingleObject(process.get(), INFINITE);
+        } else {
+            DWORD status = 0;
+            GetExitCodeProcess(process.get(), &status);
+            run.finished = true;
+            run.status = static_cast<int>(status);
+        }
+    }
+    run.output = ReadBytes(streams.Join("out"));
+    run.errors = ReadBytes(streams.Join("err"));
+    return run;
 }
 
 std::string SiblingProgram(const std::string& name) {

@@ -1,4 +1,5 @@
-// A helper program started by a test and killed at a moment of the test's choosing, as a crash would end it.
+// Helper programs of tests: one started and killed at a moment of the test's choosing, as a crash would end
+// it, and (under Wine) one run to its end with what it prints collected.
 #pragma once
 
 #include <memory>
@@ -23,6 +24,21 @@ class ChildProcess {
     struct State;
     std::unique_ptr<State> state_;
 };
+
+#ifdef _WIN32
+// How a program run by RunProgram ended and what it printed.
+struct ProgramRun {
+    bool finished = false;  // false when it did not start or was still running at the time-out
+    int status = -1;
+    std::string output;  // standard output
+    std::string errors;  // standard error
+};
+
+// Runs `program` with `args` in the folder `workingFolder`, with nothing on its standard input, and waits at
+// most `timeoutMs` for it to end; a program still running then is killed.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                      const std::string& workingFolder, unsigned timeoutMs);
+#endif
 
 // The path of a program built beside the running test program.
 std::string SiblingProgram(const std::string& name);

@@ -1,8 +1,12 @@
 // The window and control built-ins against real windows under Wine: our own test program runs in a process of
-// its own, and each case waits for what it checks with a generous time-out.
+// its own, and each case waits for what it checks with a generous time-out. Menus are the exception: under
+// Wine a process cannot read the menus of another, so the menu is chosen from the same window made on a
+// thread of the test's own process.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/host/platform_host.h"
@@ -10,16 +14,14 @@
 #include "script/engine.h"
 #include "script/script_file.h"
 #include "support/child_process.h"
+#include "windows/control_window.h"
 
 namespace tavrix {
 namespace {
 
-class RealWindows : public ::testing::Test {
+// An engine over the real desktop; Eval runs script lines in it.
+class ScriptOnRealDesktop : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(app.running());
-        ASSERT_EQ(Eval("WINWAIT('Tavrix Control Test', '', 30)"), "1");
-    }
     // Runs the lines, then answers $r.
     std::string Eval(const std::string& expr, const std::vector<std::string>& setup = {}) {
         script.ClearScript();
@@ -37,7 +39,6 @@ class RealWindows : public ::testing::Test {
         return r ? r->AsText() : "<none>";
     }
 
-    test::ChildProcess app{test::SiblingProgram("win32_control_app"), {}};
     SimDialogs dialogs;
     PlatformHost host{&dialogs};
     CMarquel_ScriptFile script{host.platform()};
@@ -45,6 +46,53 @@ class RealWindows : public ::testing::Test {
     std::string error;
     const std::string w = "'Tavrix Control Test', '', ";
 };
+
+class RealWindows : public ScriptOnRealDesktop {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.running());
+        ASSERT_EQ(Eval("WINWAIT('Tavrix Control Test', '', 30)"), "1");
+    }
+
+    test::ChildProcess app{test::SiblingProgram("win32_control_app"), {}};
+};
+
+// The control window on a thread of the test's own, serving its messages until the test ends.
+class OwnControlWindow {
+  public:
+    OwnControlWindow() {
+        std::promise<HWND> made;
+        std::future<HWND> window = made.get_future();
+        thread_ = std::thread([&made] {
+            made.set_value(CreateControlWindow());
+            PumpUntilQuit();
+        });
+        window_ = window.get();
+    }
+    ~OwnControlWindow() {
+        PostMessageA(window_, WM_CLOSE, 0, 0);
+        thread_.join();
+    }
+    OwnControlWindow(const OwnControlWindow&) = delete;
+    OwnControlWindow& operator=(const OwnControlWindow&) = delete;
+
+  private:
+    std::thread thread_;
+    HWND window_ = nullptr;
+};
+
+using OwnWindowMenu = ScriptOnRealDesktop;
+
+TEST_F(OwnWindowMenu, ChoosesAnItemByItsTextWithTheAmpersands) {
+    OwnControlWindow window;
+    ASSERT_EQ(Eval("WINWAIT('Tavrix Control Test', '', 30)"), "1");
+    EXPECT_EQ(Eval("WINMENUSELECTITEM(" + w + "'File', 'E&xit')"), "0");
+    EXPECT_EQ(Eval("WINMENUSELECTITEM(" + w + "'&File', 'Exit')"), "0");
+    EXPECT_EQ(Eval("WINMENUSELECTITEM(" + w + "'&File', 'E&xit', 'More')"), "0");
+    EXPECT_EQ(Eval("WINEXISTS('Exit chosen')"), "0");
+    EXPECT_EQ(Eval("WINMENUSELECTITEM(" + w + "'&File', 'E&xit')"), "1");
+    EXPECT_EQ(Eval("WINWAIT('Exit chosen', '', 30)"), "1");
+}
 
 TEST_F(RealWindows, FindsTheWindowAndReadsItsControls) {
     EXPECT_EQ(Eval("WINEXISTS('Tavrix Control')"), "1");

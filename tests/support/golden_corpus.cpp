@@ -1,4 +1,4 @@
-#include "golden_corpus.h"
+#include "support/golden_corpus.h"
 
 #include <algorithm>
 #include <filesystem>
