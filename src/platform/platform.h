@@ -11,6 +11,7 @@
 #include "platform/net.h"
 #include "platform/processes.h"
 #include "platform/registry.h"
+#include "platform/screen.h"
 #include "platform/shell_files.h"
 #include "platform/sound.h"
 #include "platform/system_info.h"
@@ -33,6 +34,7 @@ struct Platform {
     Clipboard& clipboard;
     Net& net;
     Windows& windows;
+    Screen& screen;
 };
 
 }  // namespace tavrix

@@ -96,7 +96,8 @@ struct TestPlatform {
                       desktop.sound,
                       desktop.clipboard,
                       desktop.net,
-                      desktop.windows};
+                      desktop.windows,
+                      desktop.screen};
 };
 
 }  // namespace tavrix::test

@@ -11,6 +11,7 @@
 #include "platform/win32/win32_net.h"
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_screen.h"
 #include "platform/win32/win32_shell_files.h"
 #include "platform/win32/win32_sound.h"
 #include "platform/win32/win32_system_info.h"
@@ -46,10 +47,13 @@ struct PlatformHost::Backends {
     Win32Clipboard clipboard;
     Win32Net net;
     Win32Windows windows;
+    Win32Screen screen;
     Platform Make(Dialogs* chosen) {
-        return Platform{
-            files,     system, chosen ? *chosen : dialogs, clock, messages, input, shellFiles, registry,
-            processes, drives, sound,                       clipboard, net, windows};
+        return Platform{files,      system,   chosen ? *chosen : dialogs,
+                        clock,      messages, input,
+                        shellFiles, registry, processes,
+                        drives,     sound,    clipboard,
+                        net,        windows,  screen};
     }
 };
 #else
@@ -66,9 +70,10 @@ struct PlatformHost::Backends {
     PosixNet net;
     Platform Make(Dialogs* chosen) {
         Dialogs& dialogs = chosen ? *chosen : desktop.dialogs;
-        return Platform{files,         system,     dialogs,  clock,     desktop.messages,
-                        desktop.input, shellFiles, registry, processes, drives,
-                        sound,         desktop.clipboard,    net, desktop.windows};
+        return Platform{
+            files,         system,    dialogs, clock, desktop.messages,  desktop.input, shellFiles,
+            registry,      processes, drives,  sound, desktop.clipboard, net,           desktop.windows,
+            desktop.screen};
     }
 };
 #endif

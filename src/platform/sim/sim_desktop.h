@@ -8,6 +8,7 @@
 #include "platform/sim/sim_input.h"
 #include "platform/sim/sim_messages.h"
 #include "platform/sim/sim_net.h"
+#include "platform/sim/sim_screen.h"
 #include "platform/sim/sim_sound.h"
 #include "platform/sim/sim_windows.h"
 
@@ -22,6 +23,7 @@ struct SimDesktop {
     SimClipboard clipboard;
     SimNet net;
     SimWindows windows{clock, input};
+    SimScreen screen{windows};
 };
 
 }  // namespace tavrix

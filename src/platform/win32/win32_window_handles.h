@@ -37,6 +37,43 @@ class GdiObject {
     HGDIOBJ h_;
 };
 
+// A device context of a window, or of the whole screen for none (GetDC), released at the end of the scope.
+class WindowDc {
+  public:
+    explicit WindowDc(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
+    ~WindowDc() {
+        if (dc_) ReleaseDC(window_, dc_);
+    }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+    HDC get() const { return dc_; }
+
+  private:
+    HWND window_;
+    HDC dc_;
+};
+
+// A memory device context with one object selected into it for its lifetime.
+class MemoryDc {
+  public:
+    MemoryDc(HDC like, HGDIOBJ selected) : dc_(CreateCompatibleDC(like)) {
+        if (dc_ && selected) previous_ = SelectObject(dc_, selected);
+    }
+    ~MemoryDc() {
+        if (!dc_) return;
+        if (previous_) SelectObject(dc_, previous_);
+        DeleteDC(dc_);
+    }
+    MemoryDc(const MemoryDc&) = delete;
+    MemoryDc& operator=(const MemoryDc&) = delete;
+    HDC get() const { return dc_; }
+    bool ok() const { return dc_ != nullptr && previous_ != nullptr; }
+
+  private:
+    HDC dc_;
+    HGDIOBJ previous_ = nullptr;
+};
+
 // A window shown by a built-in with the fonts and bitmap its children draw with; the window goes first.
 struct ShownWindow {
     GdiObject font;

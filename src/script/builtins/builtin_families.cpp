@@ -1,6 +1,7 @@
 #include "script/builtins/builtin_families.h"
 
 #include "script/builtins/builtins_dialogs.h"
+#include "script/builtins/builtins_screen.h"
 #include "script/builtins/builtins_send.h"
 #include "script/builtins/builtins_string_math.h"
 #include "script/builtins/builtins_system.h"
@@ -14,7 +15,7 @@ std::vector<BuiltinFamily> BuiltinFamilies() {
         OptionBuiltins(),       StringBuiltins(),  MathBuiltins(),    TimerEnvBuiltins(),
         SendBuiltins(),         WindowBuiltins(),  ControlBuiltins(), DialogBuiltins(),
         NotificationBuiltins(), MediaBuiltins(),   FileBuiltins(),    FileOperationBuiltins(),
-        RegistryBuiltins(),     ProcessBuiltins(), DriveBuiltins(),
+        RegistryBuiltins(),     ProcessBuiltins(), DriveBuiltins(),   ScreenBuiltins(),
     };
 }
 

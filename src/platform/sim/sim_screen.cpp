@@ -1,0 +1,47 @@
+#include "platform/sim/sim_screen.h"
+
+#include <algorithm>
+
+namespace tavrix {
+
+std::optional<std::uint32_t> SimScreen::Pixel(Point at) {
+    ++pixelReads_;
+    if (!readable_ || !Inside(at)) return std::nullopt;
+    return At(at);
+}
+
+bool SimScreen::Snapshot(const Rect& area, ScreenSnapshot& into) {
+    ++snapshotReads_;
+    if (!readable_) return false;
+    // What a real screen read of pixels beyond the screen gives is not to be relied on; callers clip first.
+    if (area.left < 0 || area.top < 0 || area.right > width_ || area.bottom > height_ ||
+        area.left >= area.right || area.top >= area.bottom) {
+        return false;
+    }
+    into.area = area;
+    into.pixels.clear();
+    into.pixels.reserve(static_cast<std::size_t>(into.Width()) * static_cast<std::size_t>(into.Height()));
+    for (int y = area.top; y < area.bottom; ++y) {
+        const auto row = canvas_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+        into.pixels.insert(into.pixels.end(), row + area.left, row + area.right);
+    }
+    return true;
+}
+
+void SimScreen::Resize(int width, int height, std::uint32_t colour) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    canvas_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), colour);
+}
+
+void SimScreen::SetPixel(Point at, std::uint32_t colour) {
+    if (Inside(at)) At(at) = colour;
+}
+
+void SimScreen::Fill(const Rect& area, std::uint32_t colour) {
+    for (int y = std::max(area.top, 0); y < std::min(area.bottom, height_); ++y) {
+        for (int x = std::max(area.left, 0); x < std::min(area.right, width_); ++x) At({x, y}) = colour;
+    }
+}
+
+}  // namespace tavrix

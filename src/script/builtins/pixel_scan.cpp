@@ -1,0 +1,124 @@
+#include "script/builtins/pixel_scan.h"
+
+#include <algorithm>
+
+namespace tavrix {
+
+namespace {
+
+constexpr std::uint32_t kAdlerModulus = 65521;
+
+// The first point of the line start, start + step, ... (up to last) at or after `from`; none past `last`.
+std::optional<std::int64_t> FirstOnLineFrom(std::int64_t start, std::int64_t last, std::int64_t step,
+                                            std::int64_t from) {
+    std::int64_t first = start;
+    if (first < from) first += (from - start + step - 1) / step * step;
+    if (first > last) return std::nullopt;
+    return first;
+}
+
+// The last point of the line start, start + step, ... at or before `to`.
+std::int64_t LastOnLineUpTo(std::int64_t start, std::int64_t last, std::int64_t step, std::int64_t to) {
+    const std::int64_t end = std::min(last, to);
+    return start + (end - start) / step * step;
+}
+
+std::size_t Index(const ScreenSnapshot& snapshot, std::int64_t x, std::int64_t y) {
+    return static_cast<std::size_t>(y - snapshot.area.top) * static_cast<std::size_t>(snapshot.Width()) +
+           static_cast<std::size_t>(x - snapshot.area.left);
+}
+
+// How far one grid step down moves in the snapshot's pixels.
+std::size_t RowStride(const ScreenSnapshot& snapshot, const PixelGrid& clipped) {
+    return static_cast<std::size_t>(snapshot.Width()) * static_cast<std::size_t>(clipped.step);
+}
+
+// Hands each grid point's pixel to `visit` (x, y, pixel), x by x and within each x from the top, until it
+// answers true; `endColumn` runs after every finished column.
+template <typename Visit, typename EndColumn>
+void ColumnByColumn(const ScreenSnapshot& snapshot, const PixelGrid& clipped, Visit visit,
+                    EndColumn endColumn) {
+    const std::size_t down = RowStride(snapshot, clipped);
+    for (std::int64_t x = clipped.left; x <= clipped.right; x += clipped.step) {
+        std::size_t at = Index(snapshot, x, clipped.top);
+        for (std::int64_t y = clipped.top; y <= clipped.bottom; y += clipped.step, at += down) {
+            if (visit(x, y, snapshot.pixels[at])) return;
+        }
+        endColumn();
+    }
+}
+
+}  // namespace
+
+std::optional<PixelGrid> ClipGrid(const PixelGrid& grid, const Rect& area) {
+    const std::int64_t step = std::max<std::int64_t>(grid.step, 1);
+    const auto left = FirstOnLineFrom(grid.left, grid.right, step, area.left);
+    const auto top = FirstOnLineFrom(grid.top, grid.bottom, step, area.top);
+    if (!left || !top || *left >= area.right || *top >= area.bottom) return std::nullopt;
+    PixelGrid clipped;
+    clipped.left = *left;
+    clipped.top = *top;
+    clipped.right = LastOnLineUpTo(*left, grid.right, step, std::int64_t{area.right} - 1);
+    clipped.bottom = LastOnLineUpTo(*top, grid.bottom, step, std::int64_t{area.bottom} - 1);
+    clipped.step = step;
+    return clipped;
+}
+
+Rect SnapshotArea(const PixelGrid& clipped) {
+    return Rect{static_cast<int>(clipped.left), static_cast<int>(clipped.top),
+                static_cast<int>(clipped.right + 1), static_cast<int>(clipped.bottom + 1)};
+}
+
+bool ColourRange::Contains(std::uint32_t colour) const {
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto component = static_cast<std::uint8_t>(colour >> (8 * i));
+        if (component < low[i] || component > high[i]) return false;
+    }
+    return true;
+}
+
+ColourRange ShadeRange(std::uint32_t colour, int shade) {
+    const int spread = std::clamp(shade, 0, 255);
+    ColourRange range;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int component = static_cast<int>((colour >> (8 * i)) & 0xFF);
+        range.low[i] = static_cast<std::uint8_t>(std::max(component - spread, 0));
+        range.high[i] = static_cast<std::uint8_t>(std::min(component + spread, 255));
+    }
+    return range;
+}
+
+std::optional<Point> FindColour(const ScreenSnapshot& snapshot, const PixelGrid& clipped,
+                                const ColourRange& range) {
+    std::optional<Point> found;
+    ColumnByColumn(
+        snapshot, clipped,
+        [&](std::int64_t x, std::int64_t y, std::uint32_t pixel) {
+            if (range.Contains(pixel)) found = Point{static_cast<int>(x), static_cast<int>(y)};
+            return found.has_value();
+        },
+        [] {});
+    return found;
+}
+
+std::uint32_t PixelChecksum(const ScreenSnapshot& snapshot, const PixelGrid& clipped) {
+    // 64-bit sums taken modulo once per column stay far from overflow for any column a screen can have.
+    std::uint64_t a = kEmptyChecksum;
+    std::uint64_t b = 0;
+    ColumnByColumn(
+        snapshot, clipped,
+        [&](std::int64_t, std::int64_t, std::uint32_t pixel) {
+            for (int shift = 0; shift < 24; shift += 8) {
+                a += (pixel >> shift) & 0xFF;
+                b += a;
+            }
+            return false;
+        },
+        [&] {
+            a %= kAdlerModulus;
+            b %= kAdlerModulus;
+        });
+    return static_cast<std::uint32_t>((b << 16) | a);
+}
+
+}  // namespace tavrix
