@@ -287,16 +287,18 @@ std::optional<std::string> Win32Windows::StatusBarText(WindowId statusBar, int p
     win32::FileHandle process = OpenOwner(
         hwnd, PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_QUERY_INFORMATION);
     if (!process.ok()) return std::nullopt;
-    RemoteBuffer remote(process.get(), kStatusBufferBytes);
+    // The bar copies the whole text, however long, so the buffer in its process is sized by the text (two
+    // bytes a character, for the code pages that need them) and never smaller than the usual one.
+    const std::size_t length = LOWORD(SendMessageA(hwnd, SB_GETTEXTLENGTHA, static_cast<WPARAM>(part), 0));
+    const std::size_t bytes = std::max(kStatusBufferBytes, 2 * length + 1);
+    RemoteBuffer remote(process.get(), bytes);
     if (!remote.address()) return std::nullopt;
     SendMessageA(hwnd, SB_GETTEXTA, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(remote.address()));
-    char local[kStatusBufferBytes + 1] = {};
+    std::string local(bytes, '\0');
     SIZE_T read = 0;
-    if (!ReadProcessMemory(process.get(), remote.address(), local, kStatusBufferBytes, &read)) {
-        return std::nullopt;
-    }
-    local[kStatusBufferBytes] = '\0';
-    return std::string(local);
+    if (!ReadProcessMemory(process.get(), remote.address(), local.data(), bytes, &read)) return std::nullopt;
+    local.resize(std::min(local.find('\0'), bytes));
+    return local;
 }
 
 MenuId Win32Windows::MenuBar(WindowId window) {
