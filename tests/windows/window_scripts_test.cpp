@@ -36,7 +36,8 @@ std::vector<WindowId> LeftoverWindows(Windows& windows) {
     return left;
 }
 
-// Ends what a failed robot left running, so that the next case starts on a clean desktop.
+// Ends what a failed robot (or an earlier test program) left running, so that each case starts on a clean
+// desktop.
 void EndLeftoverPrograms() {
     Win32Windows windows;
     for (WindowId window : LeftoverWindows(windows)) windows.EndOwnerProcess(window);
@@ -47,6 +48,7 @@ void EndLeftoverPrograms() {
 
 class WindowScriptTest : public testing::TestWithParam<test::GoldenCase> {
   protected:
+    void SetUp() override { EndLeftoverPrograms(); }
     void TearDown() override { EndLeftoverPrograms(); }
 };
 
