@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/drives.h"
 #include "platform/files.h"
+#include "platform/hotkeys.h"
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "platform/net.h"
@@ -35,6 +36,7 @@ struct Platform {
     Net& net;
     Windows& windows;
     Screen& screen;
+    Hotkeys& hotkeys;
 };
 
 }  // namespace tavrix

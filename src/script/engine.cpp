@@ -1,5 +1,6 @@
 #include "script/engine.h"
 
+#include "app/app_title.h"
 #include "script/builtins/builtin_families.h"
 #include "script/code_page.h"
 #include "script/messages.h"
@@ -35,7 +36,11 @@ std::optional<int> HotkeyQueue::Pop() {
 }
 
 CMarquel_Script::CMarquel_Script(Platform& platform_, CMarquel_ScriptFile& script_)
-    : platform(platform_), script(script_), keySender(platform_), os(platform_.system.OperatingSystem()) {
+    : platform(platform_),
+      script(script_),
+      keySender(platform_),
+      os(platform_.system.OperatingSystem()),
+      standInWindowTitle(kAppTitle) {
     for (BuiltinFamily family : BuiltinFamilies()) {
         for (const BuiltinRow& row : family) {
             int index = FindBuiltin(row.name);
@@ -56,7 +61,12 @@ CMarquel_Script::CMarquel_Script(Platform& platform_, CMarquel_ScriptFile& scrip
     lexSettings_.environment = [this](const std::string& name) { return platform.system.Environment(name); };
 }
 
-CMarquel_Script::~CMarquel_Script() = default;
+// Script hotkeys outlive the robots that set them, but not the engine.
+CMarquel_Script::~CMarquel_Script() {
+    for (std::size_t id = 0; id < scriptHotkeys.size(); ++id) {
+        if (scriptHotkeys[id].used) platform.hotkeys.Unregister(static_cast<int>(id));
+    }
+}
 
 bool CMarquel_Script::Tokenize(const std::string& text, TokenList& tokens) {
     lexSettings_.expandEnvStrings = options.expandEnvStrings;

@@ -150,6 +150,11 @@ class CMarquel_Script {
     AdlibSettings adlib;
     std::array<ScriptHotkey, kScriptHotkeySlots> scriptHotkeys;
     HotkeyQueue hotkeyQueue;
+    // BREAK's flag: kept, and without effect.
+    int breakFlag = 1;
+    // The program's main window once there is one; until then the title built-ins keep a stand-in title.
+    WindowId mainWindow;
+    std::string standInWindowTitle;
     // WAITLONG's flag, cleared on the timer's thread; `cancelLongWait` stops its timer.
     std::atomic<bool> longWaitActive{false};
     std::function<void()> cancelLongWait;

@@ -79,7 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"StarIsNotAConversion", "%*d|%d", {Int(3)}, "%*d|3"},
         FormatCase{"PercentNIsNeverHandedOn", "%n%p%c", {Int(3)}, "%n%p%c"},
         FormatCase{"LonePercentWithValues", "%", {Int(1)}, "%"},
-        FormatCase{"FirstLetterEndsTheConversion", "50% off", {Int(8)}, "5010ff"}),
+        FormatCase{"FirstLetterEndsTheConversion", "50% off", {Int(8)}, "5010ff"},
+        // Whatever stands between the percent sign and the letter, the C library sees one plain conversion.
+        FormatCase{"TwoStringsOneValue", "%s%s", {Str("only")}, "only"},
+        FormatCase{"TwoStringsNoValue", "[%s%s]", {}, "["},
+        FormatCase{"PositionalIsNotAConversion", "%1$d|%2$s", {Int(4)}, "%1$d|%2$s"},
+        FormatCase{
+            "PlatformLengthIsNotAConversion", "%I64d|%lld|%jd|%zd", {Int(4), Int(5)}, "%I64d|4|%jd|%zd"},
+        FormatCase{"GroupingFlagIsNotAConversion", "%'d|%Id", {Int(1234)}, "%'d|%Id"},
+        FormatCase{"SecondPrecisionIsNotAConversion", "%5.3.2f|%.-5d", {Num(1)}, "%5.3.2f|%.-5d"},
+        FormatCase{"PercentInsideIsNotAConversion", "%5%d", {Int(6)}, "%56"},
+        FormatCase{"TrailingLonePercent", "%d%", {Int(6), Int(7)}, "6%"},
+        FormatCase{"DotAlonePrecisionZero", "%.f|%.s", {Num(2.5), Str("abc")}, "2|"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatStringTest, KeepsNulBytesOfTheText) {
@@ -99,7 +110,12 @@ TEST(FormatLimitTest, EveryPieceStaysWithinItsLimit) {
                  {"HugePrecisionOfLargest", "%.65535f", Num(1.7976931348623157e308), kMaxFormatPiece},
                  {"HugePrecisionInteger", "%.4294967296d", Int(1), kMaxFormatPiece},
                  {"LongString", "%s", Str(std::string(70000, 'a')), kMaxFormatPiece},
-                 {"WidthJustBelow", "%65534d", Int(1), 65534}};
+                 {"WidthJustBelow", "%65534d", Int(1), 65534},
+                 {"HugeWidthFromTheScript", "%999999999d", Int(1), kMaxFormatPiece},
+                 {"HugePrecisionFromTheScript", "%.99999f", Num(1), kMaxFormatPiece},
+                 {"HugeWidthAndPrecisionExponent", "%-99999.99999e", Num(-1e308), kMaxFormatPiece},
+                 {"HugePrecisionGeneral", "%#.99999G", Num(1e308), kMaxFormatPiece},
+                 {"HugePrecisionHexOfTheLargest", "%#.99999X", Int(-1), kMaxFormatPiece}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<FormatValue> values{c.value};

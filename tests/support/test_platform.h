@@ -97,7 +97,8 @@ struct TestPlatform {
                       desktop.clipboard,
                       desktop.net,
                       desktop.windows,
-                      desktop.screen};
+                      desktop.screen,
+                      desktop.hotkeys};
 };
 
 }  // namespace tavrix::test

@@ -6,6 +6,7 @@
 #include "platform/win32/win32_dialogs.h"
 #include "platform/win32/win32_drives.h"
 #include "platform/win32/win32_files.h"
+#include "platform/win32/win32_hotkeys.h"
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_messages.h"
 #include "platform/win32/win32_net.h"
@@ -48,12 +49,14 @@ struct PlatformHost::Backends {
     Win32Net net;
     Win32Windows windows;
     Win32Screen screen;
+    Win32Hotkeys hotkeys;
     Platform Make(Dialogs* chosen) {
         return Platform{files,      system,   chosen ? *chosen : dialogs,
                         clock,      messages, input,
                         shellFiles, registry, processes,
                         drives,     sound,    clipboard,
-                        net,        windows,  screen};
+                        net,        windows,  screen,
+                        hotkeys};
     }
 };
 #else
@@ -71,9 +74,9 @@ struct PlatformHost::Backends {
     Platform Make(Dialogs* chosen) {
         Dialogs& dialogs = chosen ? *chosen : desktop.dialogs;
         return Platform{
-            files,         system,    dialogs, clock, desktop.messages,  desktop.input, shellFiles,
-            registry,      processes, drives,  sound, desktop.clipboard, net,           desktop.windows,
-            desktop.screen};
+            files,          system,         dialogs, clock, desktop.messages,  desktop.input, shellFiles,
+            registry,       processes,      drives,  sound, desktop.clipboard, net,           desktop.windows,
+            desktop.screen, desktop.hotkeys};
     }
 };
 #endif

@@ -5,6 +5,7 @@
 #include "platform/sim/sim_clipboard.h"
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_dialogs.h"
+#include "platform/sim/sim_hotkeys.h"
 #include "platform/sim/sim_input.h"
 #include "platform/sim/sim_messages.h"
 #include "platform/sim/sim_net.h"
@@ -24,6 +25,7 @@ struct SimDesktop {
     SimNet net;
     SimWindows windows{clock, input};
     SimScreen screen{windows};
+    SimHotkeys hotkeys{messages};
 };
 
 }  // namespace tavrix

@@ -1,6 +1,7 @@
 #include "script/builtins/builtin_families.h"
 
 #include "script/builtins/builtins_dialogs.h"
+#include "script/builtins/builtins_engine.h"
 #include "script/builtins/builtins_screen.h"
 #include "script/builtins/builtins_send.h"
 #include "script/builtins/builtins_string_math.h"
@@ -12,10 +13,13 @@ namespace tavrix {
 
 std::vector<BuiltinFamily> BuiltinFamilies() {
     return {
-        OptionBuiltins(),       StringBuiltins(),  MathBuiltins(),    TimerEnvBuiltins(),
-        SendBuiltins(),         WindowBuiltins(),  ControlBuiltins(), DialogBuiltins(),
-        NotificationBuiltins(), MediaBuiltins(),   FileBuiltins(),    FileOperationBuiltins(),
-        RegistryBuiltins(),     ProcessBuiltins(), DriveBuiltins(),   ScreenBuiltins(),
+        OptionBuiltins(),          StringBuiltins(),  MathBuiltins(),
+        TimerEnvBuiltins(),        SendBuiltins(),    WindowBuiltins(),
+        ControlBuiltins(),         DialogBuiltins(),  NotificationBuiltins(),
+        MediaBuiltins(),           FileBuiltins(),    FileOperationBuiltins(),
+        RegistryBuiltins(),        ProcessBuiltins(), DriveBuiltins(),
+        ScreenBuiltins(),          EngineBuiltins(),  BackgroundFunctionBuiltins(),
+        MainWindowTitleBuiltins(),
     };
 }
 

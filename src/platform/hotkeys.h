@@ -1,0 +1,29 @@
+// System-wide hotkeys: a key combination registered under an identifier, and its presses, which reach the
+// user-interface thread through its message queue (so a running robot sees them between two script lines).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace tavrix {
+
+// Modifier bits of a hotkey, as the system takes them.
+namespace hotkey_mod {
+inline constexpr unsigned kAlt = 1;
+inline constexpr unsigned kCtrl = 2;
+inline constexpr unsigned kShift = 4;
+inline constexpr unsigned kWin = 8;
+}  // namespace hotkey_mod
+
+class Hotkeys {
+  public:
+    virtual ~Hotkeys() = default;
+    // Registers `modifiers` + `vk` under `id`; every press then calls `onPress` on this thread while its
+    // messages are pumped. False when the system refuses: the combination is taken (also by another program)
+    // or the identifier is in use.
+    virtual bool Register(int id, unsigned modifiers, std::uint8_t vk, std::function<void()> onPress) = 0;
+    // Releases the identifier; a press still queued for it is dropped. Nothing happens for an unknown one.
+    virtual void Unregister(int id) = 0;
+};
+
+}  // namespace tavrix
