@@ -10,6 +10,7 @@
 #include "platform/sim/sim_windows.h"
 #include "script/builtin_table.h"
 #include "script/builtins/builtins_dialogs.h"
+#include "script/builtins/builtins_engine.h"
 #include "script/builtins/builtins_send.h"
 #include "script/builtins/builtins_string_math.h"
 #include "script/builtins/builtins_window.h"
@@ -26,14 +27,15 @@ inline bool IsHarmlessBuiltin(const char* name) {
     static const std::vector<std::string> harmless = [] {
         std::vector<std::string> names;
         const BuiltinFamily families[] = {
-            OptionBuiltins(), StringBuiltins(),  MathBuiltins(),   TimerEnvBuiltins(),     SendBuiltins(),
-            WindowBuiltins(), ControlBuiltins(), DialogBuiltins(), NotificationBuiltins(), MediaBuiltins()};
+            OptionBuiltins(),         StringBuiltins(), MathBuiltins(),    TimerEnvBuiltins(),
+            SendBuiltins(),           WindowBuiltins(), ControlBuiltins(), DialogBuiltins(),
+            NotificationBuiltins(),   MediaBuiltins(),  EngineBuiltins(),  BackgroundFunctionBuiltins(),
+            MainWindowTitleBuiltins()};
         for (BuiltinFamily family : families) {
             for (const BuiltinRow& row : family) {
                 if (std::strcmp(row.name, "URLDOWNLOADTOFILE") != 0) names.emplace_back(row.name);
             }
         }
-        for (const char* engineOwn : {"ISDECLARED", "SETERROR"}) names.emplace_back(engineOwn);
         return names;
     }();
     for (const std::string& harmlessName : harmless) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <iterator>
 #include <memory>
 
 #include "platform/win32/win32_clock.h"
@@ -85,6 +86,37 @@ TEST(Win32ScriptHotkeyTest, DeliveredHotkeyRunsItsFunctionBetweenLines) {
     h.Run({"$removed = HOTKEYSET('^!+<F8>')"});
     EXPECT_EQ(h.Global("removed"), "1");
     EXPECT_TRUE(CombinationIsFree());
+}
+
+void SendKey(WORD vk, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof(input));
+}
+
+// The user pressing the combination on the keyboard, as synthetic input the system sees like typed keys.
+void PressCombination() {
+    const WORD keys[] = {VK_CONTROL, VK_MENU, VK_SHIFT, static_cast<WORD>(kKey)};
+    for (WORD vk : keys) SendKey(vk, false);
+    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) SendKey(*it, true);
+}
+
+TEST(Win32ScriptHotkeyTest, KeyPressRunsItsFunction) {
+    ASSERT_TRUE(CombinationIsFree());
+    RealHotkeyEngine h;
+    bool pressed = false;
+    h.engine->afterMessagesPumped = [&] {
+        if (pressed || !h.engine->scriptHotkeys[0].used) return;
+        PressCombination();
+        pressed = true;
+    };
+    h.Run({"HOTKEYSET('^!+<F8>', 'Pressed')", "$hit = 0", "$start = TIMERINIT()",
+           "While $hit = 0 And TIMERDIFF($start) < 60000", "$spin = 1", "Wend", "Func Pressed()", "$hit = 1",
+           "EndFunc"});
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(h.Global("hit"), "1");
 }
 
 TEST(Win32ScriptHotkeyTest, CombinationTakenElsewhereIsRefused) {

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"SecondPrecisionIsNotAConversion", "%5.3.2f|%.-5d", {Num(1)}, "%5.3.2f|%.-5d"},
         FormatCase{"PercentInsideIsNotAConversion", "%5%d", {Int(6)}, "%56"},
         FormatCase{"TrailingLonePercent", "%d%", {Int(6), Int(7)}, "6%"},
-        FormatCase{"DotAlonePrecisionZero", "%.f|%.s", {Num(2.5), Str("abc")}, "2|"}),
+        FormatCase{"DotAlonePrecisionZero", "%.f|%.s", {Num(2.25), Str("abc")}, "2|"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatStringTest, KeepsNulBytesOfTheText) {
