@@ -38,6 +38,7 @@ struct RealHotkeyEngine {
                       test.platform.clipboard,
                       test.platform.net,
                       test.platform.windows,
+                      test.platform.screen,
                       hotkeys};
     CMarquel_ScriptFile script{platform};
     std::unique_ptr<CMarquel_Script> engine = std::make_unique<CMarquel_Script>(platform, script);
