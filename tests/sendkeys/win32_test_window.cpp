@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "support/win32_message_pump.h"
+
 namespace tavrix::test {
 
 namespace {
@@ -20,7 +22,7 @@ KeyRecordingWindow::KeyRecordingWindow() {
 
 KeyRecordingWindow::~KeyRecordingWindow() {
     if (hwnd_ != nullptr) DestroyWindow(hwnd_);
-    Pump(0);
+    PumpMessages(0);
 }
 
 WindowId KeyRecordingWindow::id() const {
@@ -47,22 +49,13 @@ LRESULT CALLBACK KeyRecordingWindow::Procedure(HWND hwnd, UINT message, WPARAM w
     }
 }
 
-void KeyRecordingWindow::Pump(DWORD ms) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, QS_ALLINPUT);
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
 bool KeyRecordingWindow::BringToFront(DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     do {
         if (GetForegroundWindow() == hwnd_ && GetFocus() == hwnd_) return true;
         SetForegroundWindow(hwnd_);
         SetFocus(hwnd_);
-        Pump(20);
+        PumpMessages(20);
     } while (GetTickCount() - start < timeoutMs);
     return false;
 }
@@ -71,7 +64,7 @@ bool KeyRecordingWindow::WaitForMessages(std::size_t count, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     while (messages_.size() < count) {
         if (GetTickCount() - start >= timeoutMs) return false;
-        Pump(20);
+        PumpMessages(20);
     }
     return true;
 }

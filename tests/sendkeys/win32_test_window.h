@@ -35,8 +35,6 @@ class KeyRecordingWindow {
         WPARAM wParam;
     };
     static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    // Takes every pending message; waits up to `ms` for one to arrive first.
-    static void Pump(DWORD ms);
 
     HWND hwnd_ = nullptr;
     std::vector<KeyMessage> messages_;

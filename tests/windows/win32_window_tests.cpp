@@ -9,41 +9,16 @@
 #include <thread>
 #include <vector>
 
-#include "platform/host/platform_host.h"
-#include "platform/sim/sim_dialogs.h"
-#include "script/engine.h"
-#include "script/script_file.h"
 #include "support/child_process.h"
+#include "support/real_desktop_script.h"
 #include "windows/control_window.h"
 
 namespace tavrix {
 namespace {
 
 // An engine over the real desktop; Eval runs script lines in it.
-class ScriptOnRealDesktop : public ::testing::Test {
+class ScriptOnRealDesktop : public ::testing::Test, public test::RealDesktopScript {
   protected:
-    // Runs the lines, then answers $r.
-    std::string Eval(const std::string& expr, const std::vector<std::string>& setup = {}) {
-        script.ClearScript();
-        int n = 0;
-        for (const std::string& line : setup) script.AddLine(++n, line, -1);
-        script.AddLine(++n, "$r = " + expr, -1);
-        script.AddLine(++n, "$e = @ERROR", -1);
-        script.BuildLineIndex();
-        EXPECT_FALSE(engine.PrepareScript("robot.txt"));
-        engine.RunLines(1, true);
-        EXPECT_TRUE(dialogs.Shown().empty());
-        const ScriptValue* e = engine.variables.LookupVariable("e", VariableMode::Global);
-        error = e ? e->AsText() : "";
-        const ScriptValue* r = engine.variables.LookupVariable("r", VariableMode::Global);
-        return r ? r->AsText() : "<none>";
-    }
-
-    SimDialogs dialogs;
-    PlatformHost host{&dialogs};
-    CMarquel_ScriptFile script{host.platform()};
-    CMarquel_Script engine{host.platform(), script};
-    std::string error;
     const std::string w = "'Tavrix Control Test', '', ";
 };
 
