@@ -1,7 +1,8 @@
 // The control window of the tests under Wine. What reaches the window shows where another process can read
 // it: choosing File > Exit renames the window, and the selection notifications of the list and the combo box
 // are written into the status bar ("List 1 selected" in the first part, "List 1 opened" in the second). The
-// edit starts with "line" of its second line selected.
+// edit starts with "line" of its second line selected. The button "Stop answering" renames the window "Not
+// answering" and leaves it hung for good.
 #include "windows/control_window.h"
 
 // The common controls need the types of windows.h first.
@@ -15,6 +16,7 @@ constexpr int kExitCommand = 102;
 constexpr int kListId = 12;
 constexpr int kComboId = 13;
 constexpr int kStatusId = 15;
+constexpr int kStopAnsweringId = 16;
 
 HMENU MakeMenu() {
     HMENU file = CreatePopupMenu();
@@ -57,6 +59,7 @@ void MakeControls(HWND window) {
     SendMessageA(status, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(edges));
     SendMessageA(status, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>("Ready"));
     SendMessageA(status, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>("Line 4"));
+    Child(window, "Button", "Stop answering", BS_PUSHBUTTON, 220, 40, 120, 24, kStopAnsweringId);
 }
 
 // Writes "List 2 selected" (or "Combo ...", "... opened", "... accepted") into one part of the status bar.
@@ -85,6 +88,11 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             return 0;
         case WM_COMMAND:
             if (LOWORD(wParam) == kExitCommand) SetWindowTextA(window, "Exit chosen");
+            if (LOWORD(wParam) == kStopAnsweringId) {
+                // A program that hangs: only ending its process closes it.
+                SetWindowTextA(window, "Not answering");
+                Sleep(INFINITE);
+            }
             Notified(window, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
             return 0;
         case WM_DESTROY:
