@@ -11,6 +11,7 @@
 #include "script/builtin_table.h"
 #include "script/builtins/builtins_dialogs.h"
 #include "script/builtins/builtins_engine.h"
+#include "script/builtins/builtins_screen.h"
 #include "script/builtins/builtins_send.h"
 #include "script/builtins/builtins_string_math.h"
 #include "script/builtins/builtins_window.h"
@@ -27,10 +28,11 @@ inline bool IsHarmlessBuiltin(const char* name) {
     static const std::vector<std::string> harmless = [] {
         std::vector<std::string> names;
         const BuiltinFamily families[] = {
-            OptionBuiltins(),         StringBuiltins(), MathBuiltins(),    TimerEnvBuiltins(),
-            SendBuiltins(),           WindowBuiltins(), ControlBuiltins(), DialogBuiltins(),
-            NotificationBuiltins(),   MediaBuiltins(),  EngineBuiltins(),  BackgroundFunctionBuiltins(),
-            MainWindowTitleBuiltins()};
+            OptionBuiltins(),          StringBuiltins(), MathBuiltins(),
+            TimerEnvBuiltins(),        SendBuiltins(),   WindowBuiltins(),
+            ControlBuiltins(),         DialogBuiltins(), NotificationBuiltins(),
+            MediaBuiltins(),           EngineBuiltins(), BackgroundFunctionBuiltins(),
+            MainWindowTitleBuiltins(), ScreenBuiltins()};
         for (BuiltinFamily family : families) {
             for (const BuiltinRow& row : family) {
                 if (std::strcmp(row.name, "URLDOWNLOADTOFILE") != 0) names.emplace_back(row.name);
