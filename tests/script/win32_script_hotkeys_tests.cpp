@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <iterator>
 #include <memory>
 
 #include "platform/win32/win32_clock.h"
@@ -11,6 +10,7 @@
 #include "platform/win32/win32_messages.h"
 #include "script/engine.h"
 #include "support/test_platform.h"
+#include "support/win32_hotkey_press.h"
 
 namespace tavrix {
 namespace {
@@ -64,6 +64,17 @@ bool CombinationIsFree() {
     return true;
 }
 
+// Sets the hotkey and loops until its function has run, giving up after a generous minute.
+const std::vector<std::string> kWaitForThePress = {"$set = HOTKEYSET('^!+<F8>', 'Pressed')",
+                                                   "$hit = 0",
+                                                   "$start = TIMERINIT()",
+                                                   "While $hit = 0 And TIMERDIFF($start) < 60000",
+                                                   "$spin = 1",
+                                                   "Wend",
+                                                   "Func Pressed()",
+                                                   "$hit = 1",
+                                                   "EndFunc"};
+
 TEST(Win32ScriptHotkeyTest, DeliveredHotkeyRunsItsFunctionBetweenLines) {
     ASSERT_TRUE(CombinationIsFree());
     RealHotkeyEngine h;
@@ -74,10 +85,7 @@ TEST(Win32ScriptHotkeyTest, DeliveredHotkeyRunsItsFunctionBetweenLines) {
         ASSERT_NE(window, nullptr);
         posted = PostMessageA(window, WM_HOTKEY, 0, MAKELPARAM(kModifiers, kKey)) != 0;
     };
-    // The loop ends when the function has run, or gives up after a generous minute.
-    h.Run({"$set = HOTKEYSET('^!+<F8>', 'Pressed')", "$hit = 0", "$start = TIMERINIT()",
-           "While $hit = 0 And TIMERDIFF($start) < 60000", "$spin = 1", "Wend", "Func Pressed()", "$hit = 1",
-           "EndFunc"});
+    h.Run(kWaitForThePress);
     EXPECT_TRUE(h.test.desktop.dialogs.Shown().empty());
     EXPECT_EQ(h.Global("set"), "1");
     EXPECT_TRUE(posted);
@@ -89,34 +97,18 @@ TEST(Win32ScriptHotkeyTest, DeliveredHotkeyRunsItsFunctionBetweenLines) {
     EXPECT_TRUE(CombinationIsFree());
 }
 
-void SendKey(WORD vk, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &input, sizeof(input));
-}
-
-// The user pressing the combination on the keyboard, as synthetic input the system sees like typed keys.
-void PressCombination() {
-    const WORD keys[] = {VK_CONTROL, VK_MENU, VK_SHIFT, static_cast<WORD>(kKey)};
-    for (WORD vk : keys) SendKey(vk, false);
-    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) SendKey(*it, true);
-}
-
 TEST(Win32ScriptHotkeyTest, KeyPressRunsItsFunction) {
     ASSERT_TRUE(CombinationIsFree());
     RealHotkeyEngine h;
     bool pressed = false;
     h.engine->afterMessagesPumped = [&] {
         if (pressed || !h.engine->scriptHotkeys[0].used) return;
-        PressCombination();
+        test::PressHotkeyCombination(kModifiers, kKey);
         pressed = true;
     };
-    h.Run({"HOTKEYSET('^!+<F8>', 'Pressed')", "$hit = 0", "$start = TIMERINIT()",
-           "While $hit = 0 And TIMERDIFF($start) < 60000", "$spin = 1", "Wend", "Func Pressed()", "$hit = 1",
-           "EndFunc"});
+    h.Run(kWaitForThePress);
     EXPECT_TRUE(pressed);
+    EXPECT_EQ(h.Global("set"), "1");
     EXPECT_EQ(h.Global("hit"), "1");
 }
 
