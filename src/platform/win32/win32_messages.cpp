@@ -4,10 +4,29 @@
 
 namespace tavrix {
 
+namespace {
+
+// How often a check of the queue also tells the system that we are idle.
+constexpr DWORD kIdleSignalIntervalMs = 50;
+
+}  // namespace
+
+// The run loop looks at the queue before every script line. A look that finds it empty also marks the thread
+// idle for programs waiting on WaitForInputIdle, and under Wine that costs a round trip to the window server
+// of about a millisecond: a plain loop ran a thousand lines a second. PM_NOYIELD leaves the idle mark out but
+// still sees every message at once, so only one look in 50 ms goes without it, and a program that started us
+// and waits for us to go idle is still released promptly.
 bool Win32Messages::PumpPending() {
+    UINT flags = PM_REMOVE;
+    const DWORD now = GetTickCount();
+    if (now - lastIdleSignal_ >= kIdleSignalIntervalMs) {
+        lastIdleSignal_ = now;
+    } else {
+        flags |= PM_NOYIELD;
+    }
     bool quit = false;
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageA(&msg, nullptr, 0, 0, flags)) {
         if (msg.message == WM_QUIT) {
             quit = true;
             continue;

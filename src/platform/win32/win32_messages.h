@@ -7,6 +7,9 @@ namespace tavrix {
 class Win32Messages : public Messages {
   public:
     bool PumpPending() override;
+
+  private:
+    unsigned long lastIdleSignal_ = 0;  // tick count of the last look that marked us idle
 };
 
 }  // namespace tavrix
