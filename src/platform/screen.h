@@ -36,17 +36,25 @@ inline constexpr std::array<int, 15> kSystemCursors = {kAppStarting, kArrow,    
                                                        kSizeNs,      kSizeNwSe, kSizeWe, kUpArrow, kWait};
 }  // namespace cursor
 
-// A copy of a rectangle of the screen, row by row from its top-left pixel.
+// 0x00BBGGRR and 0x00RRGGBB into each other: the low and the third byte change places.
+constexpr std::uint32_t SwapRedAndBlue(std::uint32_t colour) {
+    return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+}
+
+// A copy of a rectangle of the screen.
 struct ScreenSnapshot {
     Rect area;  // screen coordinates, right and bottom exclusive
+    // Row by row from the top-left pixel, each as 0x00RRGGBB: the order in which 32-bit device-independent
+    // bitmaps hold pixels, so that the copy of a large screen area needs no conversion pass.
     std::vector<std::uint32_t> pixels;
 
     int Width() const { return area.right - area.left; }
     int Height() const { return area.bottom - area.top; }
-    // The pixel at a screen point inside the area.
+    // The pixel at a screen point inside the area, as 0x00BBGGRR like every other colour here.
     std::uint32_t At(int x, int y) const {
-        return pixels[static_cast<std::size_t>(y - area.top) * static_cast<std::size_t>(Width()) +
-                      static_cast<std::size_t>(x - area.left)];
+        return SwapRedAndBlue(
+            pixels[static_cast<std::size_t>(y - area.top) * static_cast<std::size_t>(Width()) +
+                   static_cast<std::size_t>(x - area.left)]);
     }
 };
 

@@ -115,7 +115,7 @@ class PaintedScreenScripts : public PaintedScreen, public test::RealDesktopScrip
 TEST_F(PaintedScreenScripts, PixelGetColorOfKnownPoints) {
     for (const Point p : ProbePoints()) {
         SCOPED_TRACE(Pair(p));
-        const std::uint32_t rgb = SwapRedBlue(PaintedWindow::ColourAt(p));
+        const std::uint32_t rgb = SwapRedAndBlue(PaintedWindow::ColourAt(p));
         EXPECT_EQ(Eval("PIXELGETCOLOR(" + Args(OnScreen(p)) + ")"), std::to_string(rgb));
         EXPECT_EQ(error, "0");
     }

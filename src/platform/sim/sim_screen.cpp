@@ -1,6 +1,7 @@
 #include "platform/sim/sim_screen.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tavrix {
 
@@ -23,7 +24,7 @@ bool SimScreen::Snapshot(const Rect& area, ScreenSnapshot& into) {
     into.pixels.reserve(static_cast<std::size_t>(into.Width()) * static_cast<std::size_t>(into.Height()));
     for (int y = area.top; y < area.bottom; ++y) {
         const auto row = canvas_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
-        into.pixels.insert(into.pixels.end(), row + area.left, row + area.right);
+        std::transform(row + area.left, row + area.right, std::back_inserter(into.pixels), SwapRedAndBlue);
     }
     return true;
 }

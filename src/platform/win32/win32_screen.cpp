@@ -6,15 +6,6 @@
 
 namespace tavrix {
 
-namespace {
-
-// A 32-bit top-down DIB holds each pixel as the bytes blue, green, red, unused.
-std::uint32_t FromDibPixel(std::uint32_t bgrx) {
-    return ((bgrx & 0xFF) << 16) | (bgrx & 0xFF00) | ((bgrx >> 16) & 0xFF);
-}
-
-}  // namespace
-
 Rect Win32Screen::ScreenRect() {
     RECT rect{};
     GetWindowRect(GetDesktopWindow(), &rect);
@@ -65,11 +56,11 @@ bool Win32Screen::Snapshot(const Rect& area, ScreenSnapshot& into) {
     }
     GdiFlush();
 
+    // The bitmap's pixels are in the snapshot's order already (blue, green, red, unused bytes: 0x00RRGGBB).
     const auto* source = static_cast<const std::uint32_t*>(bits);
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     into.area = area;
-    into.pixels.resize(count);
-    for (std::size_t i = 0; i < count; ++i) into.pixels[i] = FromDibPixel(source[i]);
+    into.pixels.assign(source, source + count);
     return true;
 }
 

@@ -100,7 +100,7 @@ int PixelGetColor(CMarquel_Script& engine, const ArgumentList& args, ScriptValue
         engine.errorCode = 1;
         return kBuiltinOk;
     }
-    result.SetNumber(engine.options.colorMode ? *pixel : SwapRedBlue(*pixel));
+    result.SetNumber(engine.options.colorMode ? *pixel : SwapRedAndBlue(*pixel));
     return kBuiltinOk;
 }
 
@@ -113,7 +113,7 @@ int PixelSearch(CMarquel_Script& engine, const ArgumentList& args, ScriptValue& 
     const auto colour = static_cast<std::uint32_t>(args[4].AsInteger());
     const int shade = args.Count() >= 6 ? args[5].AsInteger() : 0;
     const int step = args.Count() >= 7 && args[6].AsInteger() > 1 ? args[6].AsInteger() : 1;
-    const ColourRange range = ShadeRange(engine.options.colorMode ? colour : SwapRedBlue(colour), shade);
+    const ColourRange range = ShadeRange(engine.options.colorMode ? colour : SwapRedAndBlue(colour), shade);
 
     std::optional<PixelGrid> clipped;
     ScreenSnapshot snapshot;

@@ -1,6 +1,7 @@
 #include "script/builtins/pixel_scan.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tavrix {
 
@@ -31,21 +32,6 @@ std::size_t Index(const ScreenSnapshot& snapshot, std::int64_t x, std::int64_t y
 // How far one grid step down moves in the snapshot's pixels.
 std::size_t RowStride(const ScreenSnapshot& snapshot, const PixelGrid& clipped) {
     return static_cast<std::size_t>(snapshot.Width()) * static_cast<std::size_t>(clipped.step);
-}
-
-// Hands each grid point's pixel to `visit` (x, y, pixel), x by x and within each x from the top, until it
-// answers true; `endColumn` runs after every finished column.
-template <typename Visit, typename EndColumn>
-void ColumnByColumn(const ScreenSnapshot& snapshot, const PixelGrid& clipped, Visit visit,
-                    EndColumn endColumn) {
-    const std::size_t down = RowStride(snapshot, clipped);
-    for (std::int64_t x = clipped.left; x <= clipped.right; x += clipped.step) {
-        std::size_t at = Index(snapshot, x, clipped.top);
-        for (std::int64_t y = clipped.top; y <= clipped.bottom; y += clipped.step, at += down) {
-            if (visit(x, y, snapshot.pixels[at])) return;
-        }
-        endColumn();
-    }
 }
 
 }  // namespace
@@ -88,36 +74,50 @@ ColourRange ShadeRange(std::uint32_t colour, int shade) {
     return range;
 }
 
+// Row by row, so that the snapshot is read in memory order; what a column-by-column scan finds first is the
+// match with the smallest x, and of those the one in the first row to reach it. A row need only be read left
+// of the best x so far.
 std::optional<Point> FindColour(const ScreenSnapshot& snapshot, const PixelGrid& clipped,
                                 const ColourRange& range) {
-    std::optional<Point> found;
-    ColumnByColumn(
-        snapshot, clipped,
-        [&](std::int64_t x, std::int64_t y, std::uint32_t pixel) {
-            if (range.Contains(pixel)) found = Point{static_cast<int>(x), static_cast<int>(y)};
-            return found.has_value();
-        },
-        [] {});
-    return found;
+    // The range in the snapshot's byte order, so that no pixel needs converting.
+    ColourRange inSnapshotOrder = range;
+    std::swap(inSnapshotOrder.low[0], inSnapshotOrder.low[2]);
+    std::swap(inSnapshotOrder.high[0], inSnapshotOrder.high[2]);
+    const auto across = static_cast<std::size_t>(clipped.step);
+    std::int64_t bestX = clipped.right + 1;
+    std::int64_t bestY = 0;
+    for (std::int64_t y = clipped.top; y <= clipped.bottom && bestX > clipped.left; y += clipped.step) {
+        std::size_t at = Index(snapshot, clipped.left, y);
+        for (std::int64_t x = clipped.left; x < bestX; x += clipped.step, at += across) {
+            if (inSnapshotOrder.Contains(snapshot.pixels[at])) {
+                bestX = x;
+                bestY = y;
+                break;
+            }
+        }
+    }
+    if (bestX > clipped.right) return std::nullopt;
+    return Point{static_cast<int>(bestX), static_cast<int>(bestY)};
 }
 
+// Column by column as the checksum is defined; the bytes of each pixel (0x00RRGGBB) are red, green, blue.
 std::uint32_t PixelChecksum(const ScreenSnapshot& snapshot, const PixelGrid& clipped) {
     // 64-bit sums taken modulo once per column stay far from overflow for any column a screen can have.
     std::uint64_t a = kEmptyChecksum;
     std::uint64_t b = 0;
-    ColumnByColumn(
-        snapshot, clipped,
-        [&](std::int64_t, std::int64_t, std::uint32_t pixel) {
-            for (int shift = 0; shift < 24; shift += 8) {
+    const std::size_t down = RowStride(snapshot, clipped);
+    for (std::int64_t x = clipped.left; x <= clipped.right; x += clipped.step) {
+        std::size_t at = Index(snapshot, x, clipped.top);
+        for (std::int64_t y = clipped.top; y <= clipped.bottom; y += clipped.step, at += down) {
+            const std::uint32_t pixel = snapshot.pixels[at];
+            for (int shift = 16; shift >= 0; shift -= 8) {
                 a += (pixel >> shift) & 0xFF;
                 b += a;
             }
-            return false;
-        },
-        [&] {
-            a %= kAdlerModulus;
-            b %= kAdlerModulus;
-        });
+        }
+        a %= kAdlerModulus;
+        b %= kAdlerModulus;
+    }
     return static_cast<std::uint32_t>((b << 16) | a);
 }
 

@@ -50,9 +50,4 @@ std::uint32_t PixelChecksum(const ScreenSnapshot& snapshot, const PixelGrid& cli
 // The Adler-32 of no bytes at all.
 inline constexpr std::uint32_t kEmptyChecksum = 1;
 
-// 0x00BBGGRR and 0xRRGGBB into each other: the low and the third byte change places.
-inline std::uint32_t SwapRedBlue(std::uint32_t colour) {
-    return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
-}
-
 }  // namespace tavrix
