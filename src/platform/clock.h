@@ -1,7 +1,9 @@
-// Time as the engine and the input sender see it: millisecond ticks, a high-resolution counter and sleeping.
+// Time as the engine and the input sender see it: millisecond ticks, a high-resolution counter, sleeping and
+// one-shot timers.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace tavrix {
 
@@ -15,6 +17,19 @@ class Clock {
     virtual std::int64_t PerformanceFrequency() = 0;
     // Gives up the processor for about `ms` milliseconds (0 only yields).
     virtual void Sleep(std::uint32_t ms) = 0;
+
+    // Starts a one-shot timer, with the system's timer resolution raised to its finest for the timer's life.
+    // `fired` runs once after `ms`, on the timer's own thread where the system has one, so it may only touch
+    // what is safe to touch from there. Answers the timer's id, 0 when no timer could be made (as here: a
+    // clock without timers).
+    virtual std::uint32_t StartOneShotTimer(std::uint32_t ms, std::function<void()> fired) {
+        (void)ms;
+        (void)fired;
+        return 0;
+    }
+    // Stops a timer before it fires; once this returns, `fired` does not run any more. Nothing for a timer
+    // that has fired already.
+    virtual void CancelTimer(std::uint32_t id) { (void)id; }
 };
 
 }  // namespace tavrix

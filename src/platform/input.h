@@ -1,6 +1,6 @@
-// Synthetic keyboard input and the keyboard facts it depends on: the layout's character and scan-code
-// mapping, key and toggle state, and the foreground and thread-input handling needed to make keys reach a
-// window.
+// Synthetic keyboard and mouse input and the keyboard facts it depends on: the layout's character and
+// scan-code mapping, key and toggle state, the foreground and thread-input handling needed to make keys reach
+// a window, and blocking the user's own input.
 #pragma once
 
 #include <array>
@@ -37,6 +37,23 @@ inline constexpr int kLayoutCtrl = 0x02;
 inline constexpr int kLayoutAlt = 0x04;
 }  // namespace key
 
+// Values as the system's mouse_event uses them.
+namespace mouse {
+inline constexpr unsigned kMove = 0x0001;
+inline constexpr unsigned kLeftDown = 0x0002;
+inline constexpr unsigned kLeftUp = 0x0004;
+inline constexpr unsigned kRightDown = 0x0008;
+inline constexpr unsigned kRightUp = 0x0010;
+inline constexpr unsigned kMiddleDown = 0x0020;
+inline constexpr unsigned kMiddleUp = 0x0040;
+inline constexpr unsigned kWheel = 0x0800;
+// With kMove: x and y are normalised over the screen, 0 to 65535, instead of a distance in pixels.
+inline constexpr unsigned kAbsolute = 0x8000;
+// One notch of the wheel; positive turns it away from the user.
+inline constexpr int kWheelNotch = 120;
+inline constexpr int kNormalisedMax = 65535;
+}  // namespace mouse
+
 using KeyboardState = std::array<std::uint8_t, 256>;
 
 class Input {
@@ -45,6 +62,12 @@ class Input {
 
     // One key event into the system input stream (keybd_event); `flags` holds key::kEvent* bits.
     virtual void SendKeyEvent(std::uint8_t vk, std::uint8_t scan, unsigned flags) = 0;
+    // One mouse event into the system input stream (mouse_event); `flags` holds mouse::k* bits, `data` the
+    // wheel amount. Button events act where the cursor is.
+    virtual void SendMouseEvent(unsigned flags, int x, int y, int data) = 0;
+    // Blocks (or unblocks) the user's mouse and keyboard input. The function is looked up when called, since
+    // not every system has it; false when it is missing or refused.
+    virtual bool BlockInput(bool block) = 0;
     // Queues a keyboard message to a window; false when it could not be queued.
     virtual bool PostKeyMessage(WindowId window, unsigned message, std::uint32_t wParam,
                                 std::uint32_t lParam) = 0;

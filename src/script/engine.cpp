@@ -61,11 +61,13 @@ CMarquel_Script::CMarquel_Script(Platform& platform_, CMarquel_ScriptFile& scrip
     lexSettings_.environment = [this](const std::string& name) { return platform.system.Environment(name); };
 }
 
-// Script hotkeys outlive the robots that set them, but not the engine.
+// Script hotkeys outlive the robots that set them, but not the engine; nor may a pending long wait's timer
+// fire into an engine that is gone.
 CMarquel_Script::~CMarquel_Script() {
     for (std::size_t id = 0; id < scriptHotkeys.size(); ++id) {
         if (scriptHotkeys[id].used) platform.hotkeys.Unregister(static_cast<int>(id));
     }
+    CancelLongWait();
 }
 
 bool CMarquel_Script::Tokenize(const std::string& text, TokenList& tokens) {

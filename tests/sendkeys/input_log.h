@@ -1,7 +1,8 @@
 // Compact text of the simulated desktop's input log, so that a test states a whole key sequence in one line:
 // "+41" key A down, "-41" up, an "x" after the code for the extended flag; "P+41"/"P-41" a posted WM_KEYDOWN
 // or WM_KEYUP, "S+41"/"S-41" the system-key forms; with windows also "attach(from,to)", "detach(from,to)",
-// "fg(window)" and "restore(window)".
+// "fg(window)" and "restore(window)". Mouse events: "move(x,y)" an absolute move on the 0-65535 scale,
+// "rel(dx,dy)" a relative one, "LD"/"LU", "RD"/"RU", "MD"/"MU" the buttons, "wheel(120)"; "block(1)".
 #pragma once
 
 #include <cstdio>
@@ -17,6 +18,30 @@ inline std::string Hex2(unsigned value) {
     char text[8];
     std::snprintf(text, sizeof text, "%02X", value & 0xFF);
     return text;
+}
+
+inline std::string RenderMouseEvent(const InputEvent& e) {
+    const auto pair = [](const char* name, int a, int b) {
+        return std::string(name) + "(" + std::to_string(a) + "," + std::to_string(b) + ")";
+    };
+    if (e.flags & mouse::kMove) return pair((e.flags & mouse::kAbsolute) ? "move" : "rel", e.x, e.y);
+    if (e.flags & mouse::kWheel) return "wheel(" + std::to_string(e.data) + ")";
+    switch (e.flags) {
+        case mouse::kLeftDown:
+            return "LD";
+        case mouse::kLeftUp:
+            return "LU";
+        case mouse::kRightDown:
+            return "RD";
+        case mouse::kRightUp:
+            return "RU";
+        case mouse::kMiddleDown:
+            return "MD";
+        case mouse::kMiddleUp:
+            return "MU";
+        default:
+            return "mouse(" + std::to_string(e.flags) + ")";
+    }
 }
 
 inline std::string RenderEvent(const InputEvent& e) {
@@ -36,6 +61,10 @@ inline std::string RenderEvent(const InputEvent& e) {
             return "fg(" + std::to_string(e.window.value) + ")";
         case InputEvent::Kind::Restore:
             return "restore(" + std::to_string(e.window.value) + ")";
+        case InputEvent::Kind::Mouse:
+            return RenderMouseEvent(e);
+        case InputEvent::Kind::Block:
+            return std::string("block(") + (e.attach ? "1" : "0") + ")";
     }
     return "?";
 }

@@ -50,23 +50,11 @@ LRESULT CALLBACK KeyRecordingWindow::Procedure(HWND hwnd, UINT message, WPARAM w
 }
 
 bool KeyRecordingWindow::BringToFront(DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    do {
-        if (GetForegroundWindow() == hwnd_ && GetFocus() == hwnd_) return true;
-        SetForegroundWindow(hwnd_);
-        SetFocus(hwnd_);
-        PumpMessages(20);
-    } while (GetTickCount() - start < timeoutMs);
-    return false;
+    return BringWindowToFront(hwnd_, timeoutMs);
 }
 
 bool KeyRecordingWindow::WaitForMessages(std::size_t count, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    while (messages_.size() < count) {
-        if (GetTickCount() - start >= timeoutMs) return false;
-        PumpMessages(20);
-    }
-    return true;
+    return PumpUntil([this, count] { return messages_.size() >= count; }, timeoutMs);
 }
 
 std::string KeyRecordingWindow::Recorded() const {

@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <cerrno>
+#include <chrono>
 
 namespace tavrix {
 
@@ -16,6 +17,11 @@ std::int64_t MonotonicNanoseconds() {
 }
 
 }  // namespace
+
+PosixClock::~PosixClock() {
+    std::lock_guard lock(mutex_);
+    for (auto& [id, timer] : timers_) Stop(*timer);
+}
 
 std::uint32_t PosixClock::TickCount() {
     return static_cast<std::uint32_t>(MonotonicNanoseconds() / 1'000'000);
@@ -33,6 +39,51 @@ void PosixClock::Sleep(std::uint32_t ms) {
     timespec ts{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1'000'000};
     while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
     }
+}
+
+void PosixClock::Stop(Timer& timer) {
+    {
+        std::lock_guard lock(timer.mutex);
+        timer.cancelled = true;
+    }
+    timer.wake.notify_all();
+    if (timer.thread.joinable()) timer.thread.join();
+}
+
+std::uint32_t PosixClock::StartOneShotTimer(std::uint32_t ms, std::function<void()> fired) {
+    std::lock_guard lock(mutex_);
+    for (auto it = timers_.begin(); it != timers_.end();) {
+        bool done;
+        {
+            std::lock_guard timerLock(it->second->mutex);
+            done = it->second->done;
+        }
+        if (done) {
+            it->second->thread.join();
+            it = timers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    auto timer = std::make_unique<Timer>();
+    Timer* t = timer.get();
+    t->thread = std::thread([t, ms, fired = std::move(fired)] {
+        std::unique_lock timerLock(t->mutex);
+        if (!t->wake.wait_for(timerLock, std::chrono::milliseconds(ms), [t] { return t->cancelled; }))
+            fired();
+        t->done = true;
+    });
+    if (++lastId_ == 0) ++lastId_;
+    timers_[lastId_] = std::move(timer);
+    return lastId_;
+}
+
+void PosixClock::CancelTimer(std::uint32_t id) {
+    std::lock_guard lock(mutex_);
+    auto it = timers_.find(id);
+    if (it == timers_.end()) return;
+    Stop(*it->second);
+    timers_.erase(it);
 }
 
 }  // namespace tavrix

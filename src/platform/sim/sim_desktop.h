@@ -19,7 +19,8 @@ struct SimDesktop {
     SimClock clock;
     SimDialogs dialogs;
     SimMessages messages;
-    SimInput input{clock};
+    // The cursor moves over the screen's rectangle.
+    SimInput input{clock, [this] { return screen.ScreenRect(); }};
     SimSound sound;
     SimClipboard clipboard;
     SimNet net;

@@ -1,5 +1,6 @@
 #include "platform/sim/sim_input.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tavrix {
@@ -70,6 +71,13 @@ int LeftOf(std::uint8_t vk) {
     return vk >= key::kShift && vk <= key::kMenu ? 0xA0 + (vk - key::kShift) * 2 : -1;
 }
 
+// The pixel a normalised coordinate falls in on an axis of `size` pixels, kept on the screen.
+int AbsoluteToPixel(int normalised, int size) {
+    if (size <= 0) return 0;
+    const std::int64_t pixel = static_cast<std::int64_t>(normalised) * size / (mouse::kNormalisedMax + 1);
+    return static_cast<int>(std::clamp<std::int64_t>(pixel, 0, size - 1));
+}
+
 void SetBit(KeyboardState& state, int vk, std::uint8_t bit, bool on) {
     state[vk] = static_cast<std::uint8_t>(on ? (state[vk] | bit) : (state[vk] & ~bit));
 }
@@ -120,6 +128,33 @@ void SimInput::SendKeyEvent(std::uint8_t vk, std::uint8_t scan, unsigned flags) 
     event.flags = flags;
     log_.push_back(event);
     SetDown(vk, (flags & key::kEventKeyUp) == 0);
+}
+
+void SimInput::SendMouseEvent(unsigned flags, int x, int y, int data) {
+    InputEvent event = Stamp(InputEvent::Kind::Mouse);
+    event.flags = flags;
+    event.x = x;
+    event.y = y;
+    event.data = data;
+    log_.push_back(event);
+    if (!(flags & mouse::kMove) || !screenRect_) return;
+    const Rect screen = screenRect_();
+    if (flags & mouse::kAbsolute) {
+        cursor_ = {AbsoluteToPixel(x, screen.right - screen.left) + screen.left,
+                   AbsoluteToPixel(y, screen.bottom - screen.top) + screen.top};
+    } else {
+        cursor_ = {std::clamp(cursor_.x + x, screen.left, std::max(screen.left, screen.right - 1)),
+                   std::clamp(cursor_.y + y, screen.top, std::max(screen.top, screen.bottom - 1))};
+    }
+}
+
+bool SimInput::BlockInput(bool block) {
+    if (!hasBlockInput_) return false;
+    InputEvent event = Stamp(InputEvent::Kind::Block);
+    event.attach = block;
+    log_.push_back(event);
+    inputBlocked_ = block;
+    return true;
 }
 
 bool SimInput::PostKeyMessage(WindowId window, unsigned message, std::uint32_t wParam, std::uint32_t lParam) {

@@ -1,8 +1,10 @@
-// Keyboard input of the simulated desktop: a US layout answering the layout queries, the key and toggle state
-// that synthetic events change, a few window facts for foreground handling, and a log of everything sent.
+// Keyboard and mouse input of the simulated desktop: a US layout answering the layout queries, the key and
+// toggle state that synthetic events change, the mouse cursor that moves with them, a few window facts for
+// foreground handling, and a log of everything sent.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -14,13 +16,18 @@
 namespace tavrix {
 
 struct InputEvent {
-    enum class Kind { Key, Posted, Attach, Foreground, Restore };
+    enum class Kind { Key, Posted, Attach, Foreground, Restore, Mouse, Block };
     Kind kind = Kind::Key;
     std::int64_t atUs = 0;  // virtual time of the event
     // Key: the synthetic key event.
     std::uint8_t vk = 0;
     std::uint8_t scan = 0;
     unsigned flags = 0;
+    // Mouse: the event's mouse::k* flags, x and y as sent and the wheel amount; Block: attach says whether
+    // the user's input was blocked or released.
+    int x = 0;
+    int y = 0;
+    int data = 0;
     // Posted: the queued message; Foreground, Restore: the window.
     WindowId window;
     unsigned message = 0;
@@ -36,9 +43,14 @@ class SimInput : public Input {
   public:
     static constexpr std::uint32_t kOwnThread = 1;
 
-    explicit SimInput(const SimClock& clock) : clock_(clock) {}
+    // `screenRect` answers the screen's rectangle, which absolute moves are scaled to; without it the cursor
+    // stays where it is.
+    explicit SimInput(const SimClock& clock, std::function<Rect()> screenRect = {})
+        : clock_(clock), screenRect_(std::move(screenRect)) {}
 
     void SendKeyEvent(std::uint8_t vk, std::uint8_t scan, unsigned flags) override;
+    void SendMouseEvent(unsigned flags, int x, int y, int data) override;
+    bool BlockInput(bool block) override;
     bool PostKeyMessage(WindowId window, unsigned message, std::uint32_t wParam,
                         std::uint32_t lParam) override;
     unsigned ScanCodeOf(std::uint8_t vk) override;
@@ -60,6 +72,13 @@ class SimInput : public Input {
 
     // Test control.
     const std::vector<InputEvent>& Log() const { return log_; }
+    // Where the cursor is; an absolute move lands on the pixel its normalised point falls in, as on a real
+    // screen.
+    Point Cursor() const { return cursor_; }
+    void SetCursor(Point at) { cursor_ = at; }
+    // A system without the function that blocks the user's input.
+    void RemoveBlockInput() { hasBlockInput_ = false; }
+    bool InputBlocked() const { return inputBlocked_; }
     void ClearLog() { log_.clear(); }
     // The keyboard itself: the user presses (or lets go of) a key; whether a key is down or lit.
     void HoldKey(std::uint8_t vk, bool held = true);
@@ -99,6 +118,10 @@ class SimInput : public Input {
     WindowId foreground_;
     WindowId taskbar_;
     int refusals_ = 0;
+    std::function<Rect()> screenRect_;
+    Point cursor_;
+    bool hasBlockInput_ = true;
+    bool inputBlocked_ = false;
     std::vector<InputEvent> log_;
 };
 

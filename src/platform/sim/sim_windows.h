@@ -91,7 +91,7 @@ class SimWindows : public Windows {
     std::string MenuItemText(MenuId menu, int position) override;
     int MenuItemCommand(MenuId menu, int position) override;
     MenuId SubMenu(MenuId menu, int position) override;
-    Point CursorPosition() override { return cursor_; }
+    Point CursorPosition() override { return input_.Cursor(); }
     void ShowTooltip(const std::string& text, Point at) override;
 
     // --- Test control ---
@@ -115,7 +115,7 @@ class SimWindows : public Windows {
     void SetMenu(WindowId window, std::vector<SimMenuItem> items);
     void SetClientInset(WindowId window, Rect inset);
     void SetCaret(std::optional<Point> caret) { caret_ = caret; }
-    void SetCursor(Point at) { cursor_ = at; }
+    void SetCursor(Point at) { input_.SetCursor(at); }
     void SetFocusWindow(WindowId window) { focus_ = window; }
     // SetFocus answers failure for this window.
     void RefuseFocus(WindowId window);
@@ -170,7 +170,6 @@ class SimWindows : public Windows {
     std::map<MenuId, std::pair<WindowId, std::vector<int>>> menus_;
     WindowId focus_;
     std::optional<Point> caret_;
-    Point cursor_;
     std::string tooltipText_;
     Point tooltipAt_;
     int tooltipsCreated_ = 0;

@@ -23,6 +23,27 @@ class FileHandle {
     HANDLE h_;
 };
 
+// A library loaded for as long as the owner lives, for functions that not every system version has.
+class Library {
+  public:
+    explicit Library(const char* name) : module_(LoadLibraryA(name)) {}
+    ~Library() {
+        if (module_) FreeLibrary(module_);
+    }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    // The exported function, or null when the library or the function is missing.
+    template <typename Function>
+    Function* Get(const char* name) const {
+        return module_ ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module_, name)))
+                       : nullptr;
+    }
+
+  private:
+    HMODULE module_;
+};
+
 class FindHandle {
   public:
     explicit FindHandle(HANDLE h) : h_(h) {}

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/win32_handles.h"
+
 namespace tavrix {
 
 namespace {
@@ -17,6 +19,16 @@ WindowId ToId(HWND hwnd) {
 
 void Win32Input::SendKeyEvent(std::uint8_t vk, std::uint8_t scan, unsigned flags) {
     keybd_event(vk, scan, flags, 0);
+}
+
+void Win32Input::SendMouseEvent(unsigned flags, int x, int y, int data) {
+    mouse_event(flags, static_cast<DWORD>(x), static_cast<DWORD>(y), static_cast<DWORD>(data), 0);
+}
+
+bool Win32Input::BlockInput(bool block) {
+    win32::Library user32("user32.dll");
+    auto* blockInput = user32.Get<decltype(::BlockInput)>("BlockInput");
+    return blockInput && blockInput(block ? TRUE : FALSE) != 0;
 }
 
 bool Win32Input::PostKeyMessage(WindowId window, unsigned message, std::uint32_t wParam,

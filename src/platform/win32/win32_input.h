@@ -7,6 +7,8 @@ namespace tavrix {
 class Win32Input : public Input {
   public:
     void SendKeyEvent(std::uint8_t vk, std::uint8_t scan, unsigned flags) override;
+    void SendMouseEvent(unsigned flags, int x, int y, int data) override;
+    bool BlockInput(bool block) override;
     bool PostKeyMessage(WindowId window, unsigned message, std::uint32_t wParam,
                         std::uint32_t lParam) override;
     unsigned ScanCodeOf(std::uint8_t vk) override;

@@ -4,30 +4,15 @@
 // After windows.h, which it builds on.
 #include <wininet.h>
 
+#include "platform/win32/win32_handles.h"
+
 namespace tavrix {
 
 namespace {
 
 constexpr DWORD kBlockSize = 8192;
 
-class Library {
-  public:
-    explicit Library(const char* name) : module_(LoadLibraryA(name)) {}
-    ~Library() {
-        if (module_) FreeLibrary(module_);
-    }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-
-    template <typename Function>
-    Function* Get(const char* name) const {
-        return module_ ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module_, name)))
-                       : nullptr;
-    }
-
-  private:
-    HMODULE module_;
-};
+using win32::Library;
 
 struct InternetApi {
     decltype(InternetOpenA)* open;

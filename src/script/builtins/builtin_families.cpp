@@ -2,6 +2,7 @@
 
 #include "script/builtins/builtins_dialogs.h"
 #include "script/builtins/builtins_engine.h"
+#include "script/builtins/builtins_input.h"
 #include "script/builtins/builtins_screen.h"
 #include "script/builtins/builtins_send.h"
 #include "script/builtins/builtins_string_math.h"
@@ -19,7 +20,7 @@ std::vector<BuiltinFamily> BuiltinFamilies() {
         MediaBuiltins(),           FileBuiltins(),    FileOperationBuiltins(),
         RegistryBuiltins(),        ProcessBuiltins(), DriveBuiltins(),
         ScreenBuiltins(),          EngineBuiltins(),  BackgroundFunctionBuiltins(),
-        MainWindowTitleBuiltins(),
+        MainWindowTitleBuiltins(), MouseBuiltins(),   KeyWaitBuiltins(),
     };
 }
 

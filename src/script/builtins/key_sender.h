@@ -50,6 +50,8 @@ class KeySender {
     // Every character of the text as itself.
     void SendKeysRaw(std::string_view text, WindowId target);
 
+    // Where the single-key operations go from now on: posted to `target`, or the system input for none.
+    void UseTarget(WindowId target) { target_ = target; }
     // One virtual key, to the stored target window or the system input.
     void PressKey(std::uint8_t vk, bool extended);
     void KeyDown(std::uint8_t vk, bool extended);
