@@ -105,6 +105,18 @@ TEST(MouseMove, LandsOnThePixelAskedFor) {
     }
 }
 
+// In window-relative mode a point goes out and comes back the same: MOUSEGETPOS answers what MOUSEMOVE was
+// given.
+TEST(MouseMove, WindowRelativePointComesBackFromMouseGetPos) {
+    ScreenHarness h;
+    h.test.desktop.input.SetForeground(h.test.desktop.windows.Add(
+        {.title = "Target", .className = "TargetFrame", .rect = {100, 50, 500, 350}}));
+    ASSERT_TRUE(h.Run(
+        {"OPT('MouseCoordMode', 0)", "MOUSEMOVE(10, 10)", "$p = MOUSEGETPOS()", "$r = $p[0] & ',' & $p[1]"}));
+    EXPECT_EQ(h.Global("r"), "10,10");
+    EXPECT_EQ(h.test.desktop.windows.CursorPosition(), (Point{110, 60}));
+}
+
 // A screen whose size reads as nothing must not stop the robot.
 TEST(MouseMove, ScreenOfNoSizeStillMoves) {
     ScreenHarness h;
