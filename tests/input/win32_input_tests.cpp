@@ -1,5 +1,6 @@
 // A recorded-style robot plays back against a real window of ours under Wine: its clicks, wheel turns and
-// keys must arrive at the window (or the pane in it) at the points the script meant. Each check waits for the
+// keys must arrive at the window (or the pane in it) at the points the script meant, and its colour tests
+// decide on the window's real pixels. Each check waits for the
 // messages with a generous time-out.
 #include <gtest/gtest.h>
 
@@ -46,6 +47,12 @@ TEST_F(RobotPlayback, EveryEventArrivesWhereTheScriptMeantIt) {
     POINT relative = window.ScreenPoint(120, 60);
     relative.x -= frame.left;
     relative.y -= frame.top;
+    // The colour test of the robot reads the window's own background, painted with the class brush.
+    UpdateWindow(window.hwnd());
+    const COLORREF background = GetSysColor(COLOR_WINDOW);
+    const std::string colour = At(window.ScreenPoint(10, 10)) + ", " + std::to_string(GetRValue(background)) +
+                               ", " + std::to_string(GetGValue(background)) + ", " +
+                               std::to_string(GetBValue(background));
     Run({
         "MOUSEMOVE(" + At(window.ScreenPoint(40, 30)) + ")",
         "MOUSECLICK('left', 1)",
@@ -66,10 +73,18 @@ TEST_F(RobotPlayback, EveryEventArrivesWhereTheScriptMeantIt) {
         "MOUSEUP('left')",
         "BLOCKINPUT(1)",
         "BLOCKINPUT(0)",
+        "If CHECKCOLOR(" + colour + ", 0) Then",
+        "MOUSEMOVE(" + At(window.ScreenPoint(10, 10)) + ")",
+        "MOUSECLICK('right')",
+        "EndIf",
+        "If CHECKCOLOR(" + colour + ", 1) Then",
+        "MOUSECLICK('middle')",
+        "EndIf",
     });
     const std::string expected =
         "LD(40,30) LU(40,30) RD(40,30) RU(40,30) W+1 W+1 W-1 MD(120,60) MU(120,60) MD(120,60) MU(120,60) "
-        "LD(60,40) LU(90,70) D70 U70 pane:D0D pane:U0D pane:D0D pane:U0D pane:LD(50,30) pane:LU(50,30)";
+        "LD(60,40) LU(90,70) D70 U70 pane:D0D pane:U0D pane:D0D pane:U0D pane:LD(50,30) pane:LU(50,30) "
+        "RD(10,10) RU(10,10)";
     window.WaitForEntries(test::EntryCount(expected));
     EXPECT_EQ(window.Recorded(), expected);
 }
