@@ -95,6 +95,13 @@ void Unreadable(ScreenDesktop& d) {
 void CursorInWindow(ScreenDesktop& d) {
     d.screen().SetCursor({110, 60});
 }
+void FarLeftWindow(ScreenDesktop& d) {
+    const WindowId far =
+        d.h.test.desktop.windows.Add({.title = "Far",
+                                      .className = "Far",
+                                      .rect = {-2147483647 - 1, -2147483647 - 1, -2147483000, -2147483000}});
+    d.h.test.desktop.input.SetForeground(far);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     PixelGetColor, ScreenBuiltins,
@@ -199,6 +206,12 @@ INSTANTIATE_TEST_SUITE_P(Cursor, ScreenBuiltins,
                                                       "10 10",
                                                       "0",
                                                       CursorInWindow},
+                                           ScreenCase{"BeyondThirtyTwoBitsFromAFarWindow",
+                                                      {"OPT('MouseCoordMode', 0)"},
+                                                      "MOUSEGETPOS()",
+                                                      "2147483653 2147483653",
+                                                      "0",
+                                                      FarLeftWindow},
                                            ScreenCase{"PixelModeLeavesTheMouseAlone", kWindowPixels,
                                                       "MOUSEGETPOS()", "110 60", "0", CursorInWindow}),
                          [](const auto& info) { return std::string(info.param.name); });

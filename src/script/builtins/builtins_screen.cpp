@@ -26,8 +26,12 @@ bool IsScreenCoordinate(std::int64_t value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
-int SetPoint(ScriptValue& result, Point point) {
-    SetValueList(result, {ScriptValue::Integer(point.x), ScriptValue::Integer(point.y)});
+// The point as script coordinates counted from `origin`; a window placed far off the screen can put them
+// beyond the 32-bit range, so they are worked out wider.
+int SetPoint(ScriptValue& result, Point point, Point origin) {
+    const auto x = static_cast<double>(std::int64_t{point.x} - origin.x);
+    const auto y = static_cast<double>(std::int64_t{point.y} - origin.y);
+    SetValueList(result, {ScriptValue::Number(x), ScriptValue::Number(y)});
     return kBuiltinOk;
 }
 
@@ -125,7 +129,7 @@ int PixelSearch(CMarquel_Script& engine, const ArgumentList& args, ScriptValue& 
         engine.errorCode = 1;
         return kBuiltinOk;
     }
-    return SetPoint(result, Point{found->x - origin.x, found->y - origin.y});
+    return SetPoint(result, *found, origin);
 }
 
 // PIXELCHECKSUM(left, top, right, bottom): a rectangle with nothing on the screen sums no bytes and answers
@@ -148,7 +152,7 @@ int PixelChecksumOf(CMarquel_Script& engine, const ArgumentList& args, ScriptVal
 int MouseGetPos(CMarquel_Script& engine, const ArgumentList&, ScriptValue& result) {
     const Point origin = Origin(engine, engine.options.mouseCoordMode);
     const Point at = engine.platform.screen.CursorPosition();
-    return SetPoint(result, Point{at.x - origin.x, at.y - origin.y});
+    return SetPoint(result, at, origin);
 }
 
 int MouseGetCursor(CMarquel_Script& engine, const ArgumentList&, ScriptValue& result) {
