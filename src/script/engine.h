@@ -67,7 +67,8 @@ struct WindowSearchParams {
 // The timing of the current wait state; saved around nested runs.
 struct WaitTiming {
     std::uint32_t start = 0;
-    std::int64_t timeoutMs = -1;  // duration or timeout; -1 none
+    std::int64_t timeoutMs = -1;    // duration or timeout; -1 none
+    std::int64_t startCounter = 0;  // the performance counter at the start, which ends a sleep precisely
 };
 
 struct ProcessWait {
@@ -186,6 +187,7 @@ class CMarquel_Script {
     bool CheckCalls();
     void RegisterLabels(int startLine);
     bool ServiceWaitState();
+    bool SleepingEnds();
     bool RunBackgroundFunction(const std::string& function);
     void CancelLongWait();
 

@@ -1,6 +1,7 @@
 // The run machinery: the checking passes before a run, the line loop with its message pump, waits and
 // background functions, nested runs and the statement dispatcher.
 #include "platform/path.h"
+#include "script/builtins/precise_sleep.h"
 #include "script/engine.h"
 #include "script/messages.h"
 
@@ -191,7 +192,7 @@ bool CMarquel_Script::RunNested(int startLine, bool pushScope, bool restoreError
 }
 
 bool CMarquel_Script::RunWait(EngineState waitState, std::int64_t timeoutMs, ScriptValue& result) {
-    waitTiming = {platform.clock.TickCount(), timeoutMs};
+    waitTiming = {platform.clock.TickCount(), timeoutMs, platform.clock.PerformanceCounter()};
     waitResult.SetInteger(1);
     state = waitState;
     bool failed = RunLines(0, false);
@@ -284,21 +285,41 @@ bool CMarquel_Script::ServiceWaitState() {
             }
             return true;
         }
+        case EngineState::Sleeping:
+            if (SleepingEnds()) endWait();
+            return true;
         default: {
             platform.clock.Sleep(kPollMs);
-            const bool sleeping = state == EngineState::Sleeping;
             if (timedOut(waitTiming.start, waitTiming.timeoutMs)) {
-                if (!sleeping) waitResult.SetInteger(0);
+                waitResult.SetInteger(0);
                 endWait();
                 return true;
             }
-            if (!sleeping && windowConditionHolds && windowConditionHolds(state)) {
+            if (windowConditionHolds && windowConditionHolds(state)) {
                 endWait();
                 preciseSleep(options.winWaitDelay);
             }
             return true;
         }
     }
+}
+
+// One poll of a sleep: the poll interval, or when the sleep ends within it, the rest of the sleep to the
+// counter's precision, so that a sleep neither ends early nor runs on to the next poll.
+bool CMarquel_Script::SleepingEnds() {
+    Clock& clock = platform.clock;
+    if (waitTiming.timeoutMs >= 0 && clock.PerformanceFrequency() > 0) {
+        const std::int64_t end = CounterAfter(clock, waitTiming.startCounter, waitTiming.timeoutMs);
+        if (end <= CounterAfter(clock, clock.PerformanceCounter(), kPollMs)) {
+            SleepUntilCounter(clock, end, keySender.win9xPlatform);
+            return true;
+        }
+        clock.Sleep(kPollMs);
+        return false;
+    }
+    clock.Sleep(kPollMs);
+    return waitTiming.timeoutMs >= 0 &&
+           clock.TickCount() - waitTiming.start >= static_cast<std::uint64_t>(waitTiming.timeoutMs);
 }
 
 bool CMarquel_Script::ExecuteStatement(const TokenList& tokens, int& nextLine) {

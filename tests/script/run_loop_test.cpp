@@ -50,6 +50,21 @@ TEST(RunLoopTest, SleepingStateHoldsANestedRunForItsDuration) {
     EXPECT_EQ(h.engine.nestingDepth, 0);
 }
 
+// The last poll of a sleep stops at its end, whatever the length, instead of running on to the next poll.
+TEST(RunLoopTest, SleepingStateEndsNoEarlierAndWithinAYieldOfItsDuration) {
+    test::EngineHarness h;
+    h.Load({});
+    ASSERT_FALSE(h.engine.PrepareScript("robot.txt"));
+    for (int ms : {1, 3, 10, 15, 1005}) {
+        std::int64_t before = h.test.desktop.clock.NowMicroseconds();
+        ScriptValue result;
+        EXPECT_FALSE(h.engine.RunWait(EngineState::Sleeping, ms, result));
+        std::int64_t waited = h.test.desktop.clock.NowMicroseconds() - before;
+        EXPECT_GE(waited, ms * 1000) << ms;
+        EXPECT_LE(waited, ms * 1000 + 10) << ms;
+    }
+}
+
 TEST(RunLoopTest, StopRequestEndsAWait) {
     test::EngineHarness h;
     h.Load({});
