@@ -11,6 +11,7 @@
 #include "script/builtin_table.h"
 #include "script/builtins/builtins_dialogs.h"
 #include "script/builtins/builtins_engine.h"
+#include "script/builtins/builtins_input.h"
 #include "script/builtins/builtins_screen.h"
 #include "script/builtins/builtins_send.h"
 #include "script/builtins/builtins_string_math.h"
@@ -32,7 +33,8 @@ inline bool IsHarmlessBuiltin(const char* name) {
             TimerEnvBuiltins(),        SendBuiltins(),   WindowBuiltins(),
             ControlBuiltins(),         DialogBuiltins(), NotificationBuiltins(),
             MediaBuiltins(),           EngineBuiltins(), BackgroundFunctionBuiltins(),
-            MainWindowTitleBuiltins(), ScreenBuiltins()};
+            MainWindowTitleBuiltins(), ScreenBuiltins(), MouseBuiltins(),
+            KeyWaitBuiltins()};
         for (BuiltinFamily family : families) {
             for (const BuiltinRow& row : family) {
                 if (std::strcmp(row.name, "URLDOWNLOADTOFILE") != 0) names.emplace_back(row.name);

@@ -177,5 +177,25 @@ TEST(BlockInput, BlocksReleasesAndIsQuietWithoutTheFunction) {
     EXPECT_EQ(test::RenderLog(without.test.desktop.input.Log(), true), "");
 }
 
+// A count is the script's to choose, so a stop request must reach a built-in that would otherwise click or
+// press for years, and the line after it must not run.
+TEST(InputCounts, StopRequestEndsAHugeCount) {
+    const char* const lines[] = {"MOUSECLICK('left', 2147483647)", "MOUSEDOUBLECLICK('right', 2147483647)",
+                                 "MOUSEWHEEL('up', 2147483647)", "KEYSEND('', '', '', 'a', 2147483647)"};
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        ScreenHarness h;
+        h.test.desktop.input.SetForeground(h.test.desktop.windows.Add(
+            {.title = "Target", .className = "TargetFrame", .rect = {100, 50, 500, 350}}));
+        int checks = 0;
+        h.engine.afterMessagesPumped = [&] {
+            if (++checks == 50) h.engine.stopFlag = true;
+        };
+        ASSERT_TRUE(h.Run({line, "$after = 1"}));
+        EXPECT_EQ(h.Global("after"), "<undeclared>");
+        EXPECT_LT(h.test.desktop.input.Log().size(), 400u);
+    }
+}
+
 }  // namespace
 }  // namespace tavrix

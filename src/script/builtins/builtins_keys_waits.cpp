@@ -66,7 +66,9 @@ int KeySend(CMarquel_Script& engine, const ArgumentList& args, ScriptValue& resu
     }
     const std::uint8_t code = KeyCodeOf(args);
     engine.keySender.UseTarget(*target);
-    for (int i = 0, count = KeyCount(args); i < count; ++i) engine.keySender.PressKey(code, false);
+    for (int i = 0, count = KeyCount(args); i < count && !engine.keySender.Stopping(); ++i) {
+        engine.keySender.PressKey(code, false);
+    }
     return kBuiltinOk;
 }
 

@@ -131,7 +131,7 @@ int MouseRelativeMove(CMarquel_Script& engine, const ArgumentList& args, ScriptV
 // MOUSECLICK(button [, clicks [, speed]])
 int MouseClick(CMarquel_Script& engine, const ArgumentList& args, ScriptValue&) {
     const Button button = ButtonNamed(args[0].AsText());
-    for (int i = 0, clicks = ClickCount(args); i < clicks; ++i) {
+    for (int i = 0, clicks = ClickCount(args); i < clicks && !engine.keySender.Stopping(); ++i) {
         Click(engine, button);
         Pause(engine, engine.options.mouseClickDelay);
     }
@@ -141,7 +141,7 @@ int MouseClick(CMarquel_Script& engine, const ArgumentList& args, ScriptValue&) 
 // MOUSEDOUBLECLICK(button [, clicks [, speed]]): each of the clicks is a double click.
 int MouseDoubleClick(CMarquel_Script& engine, const ArgumentList& args, ScriptValue&) {
     const Button button = ButtonNamed(args[0].AsText());
-    for (int i = 0, clicks = ClickCount(args); i < clicks; ++i) {
+    for (int i = 0, clicks = ClickCount(args); i < clicks && !engine.keySender.Stopping(); ++i) {
         Click(engine, button);
         Pause(engine, kDoubleClickGapMs);
         Click(engine, button);
@@ -164,7 +164,7 @@ int MouseUp(CMarquel_Script& engine, const ArgumentList& args, ScriptValue&) {
 int MouseWheel(CMarquel_Script& engine, const ArgumentList& args, ScriptValue&) {
     const int amount = EqualsIgnoringCase(args[0].AsText(), "UP") ? mouse::kWheelNotch : -mouse::kWheelNotch;
     const int notches = args.Count() >= 2 ? args[1].AsInteger() : 1;
-    for (int i = 0; i < notches; ++i) {
+    for (int i = 0; i < notches && !engine.keySender.Stopping(); ++i) {
         engine.platform.input.SendMouseEvent(mouse::kWheel, 0, 0, amount);
         Pause(engine, engine.options.mouseClickDelay);
     }

@@ -43,6 +43,7 @@ class KeySender {
     // Asked before every key: a true answer ends the send early (modifiers and CapsLock are still put back),
     // so that a stop request reaches a text like "{a 2147483647}" that would otherwise type for months.
     std::function<bool()> stopRequested;
+    bool Stopping() const { return stopRequested && stopRequested(); }
 
     // A text in the send-keys language; `target` none means the system input, else keys are posted to it. The
     // target stays stored for the single-key operations after the call.
@@ -78,7 +79,6 @@ class KeySender {
     void AttachInput();
     void DetachInput();
     void ClearOneShot() { modifiers_ &= keymod::kHeldMask; }
-    bool Stopping() const { return stopRequested && stopRequested(); }
     void SendKeyEvent(std::uint8_t vk, bool up, bool extended);
     void PressOneShotModifiers();
     void ReleaseOneShotModifiers();
