@@ -10,6 +10,10 @@ namespace tavrix {
 class Clock {
   public:
     virtual ~Clock() = default;
+    // Raise the system's timer resolution to a millisecond until the matching end (HighResolutionTimer pairs
+    // them); the requests nest. Nothing where sleeps are precise anyway.
+    virtual void BeginHighResolution() {}
+    virtual void EndHighResolution() {}
     // Milliseconds since some fixed start, wrapping as a 32-bit tick count does.
     virtual std::uint32_t TickCount() = 0;
     // A monotonic counter and its frequency in counts per second.

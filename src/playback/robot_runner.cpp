@@ -1,5 +1,6 @@
 #include "playback/robot_runner.h"
 
+#include "platform/high_resolution_timer.h"
 #include "record/recorded_window_check.h"
 #include "robot/robot.h"
 
@@ -39,6 +40,7 @@ bool CRobotRunner::RunRobotFile(const std::string& path) {
     };
     const std::string folder = platform_.system.CurrentFolder();
     running_ = true;
+    const HighResolutionTimer resolution(platform_.clock);
     if (robot.RepeatOption == 1) {
         do {
             engine_.RunLines(1, true);

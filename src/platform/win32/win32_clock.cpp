@@ -88,4 +88,12 @@ void Win32Clock::CancelTimer(std::uint32_t id) {
     timers_.erase(it);
 }
 
+void Win32Clock::BeginHighResolution() {
+    timeBeginPeriod(1);
+}
+
+void Win32Clock::EndHighResolution() {
+    timeEndPeriod(1);
+}
+
 }  // namespace tavrix

@@ -25,6 +25,9 @@ class Win32Clock : public Clock {
     // Multimedia timers: the callback runs on the system's timer thread.
     std::uint32_t StartOneShotTimer(std::uint32_t ms, std::function<void()> fired) override;
     void CancelTimer(std::uint32_t id) override;
+    // timeBeginPeriod and timeEndPeriod, which count the requests themselves.
+    void BeginHighResolution() override;
+    void EndHighResolution() override;
 
     // What the system's timer thread calls; public only for the callback's sake.
     struct Timer {
