@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/sim/sim_clock.h"
 #include "playback/robot_runner.h"
 #include "support/test_platform.h"
 
@@ -128,6 +129,38 @@ TEST_F(RobotRunnerTest, ScriptDirectoryMacrosDescribeTheRobotFile) {
     ASSERT_FALSE(dir.empty());
     EXPECT_NE(dir.back(), '\\');
     EXPECT_NE(dir.back(), '/');
+}
+
+// The simulated clock, counting the holds of the raised timer resolution.
+class ResolutionCountingClock : public SimClock {
+  public:
+    void BeginHighResolution() override { ++holds; }
+    void EndHighResolution() override { --holds; }
+    int holds = 0;
+};
+
+TEST_F(RobotRunnerTest, TimerResolutionIsRaisedWhileARobotRunsOnly) {
+    ResolutionCountingClock clock;
+    const Platform& p = test.platform;
+    Platform platform{p.files,      p.system,   p.dialogs,   clock,    p.messages, p.input,
+                      p.shellFiles, p.registry, p.processes, p.drives, p.sound,    p.clipboard,
+                      p.net,        p.windows,  p.screen,    p.hotkeys};
+    CMarquel_ScriptFile countedScript{platform};
+    CMarquel_Script countedEngine{platform, countedScript};
+    CRobotRunner countedRunner{platform, countedEngine, countedScript, folder.path()};
+    std::vector<int> holdsDuringRun;
+    countedEngine.afterMessagesPumped = [&] { holdsDuringRun.push_back(clock.holds); };
+
+    EXPECT_TRUE(countedRunner.RunRobotFile(WriteRobot(0, 2, 0, {"$a = 1", "$b = 2"})));
+    ASSERT_FALSE(holdsDuringRun.empty());
+    EXPECT_EQ(holdsDuringRun, std::vector<int>(holdsDuringRun.size(), 1));
+    EXPECT_EQ(clock.holds, 0);
+
+    // A robot that fails its preparation never runs, so it takes no hold.
+    holdsDuringRun.clear();
+    EXPECT_FALSE(countedRunner.RunRobotFile(WriteRobot(0, 1, 0, {"Missing()"})));
+    EXPECT_TRUE(holdsDuringRun.empty());
+    EXPECT_EQ(clock.holds, 0);
 }
 
 }  // namespace
