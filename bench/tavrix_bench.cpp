@@ -1,0 +1,533 @@
+// tavrix_bench: robot-language workloads through the engine in-process, beside the same algorithms in the
+// script languages users compare it with (python3, and lua5.4 and tclsh when they are installed). One line
+// per workload: the engine's time, each other language's time and the ratio engine / other (above 1: slower).
+//
+//   tavrix_bench [--quick] [--engine-only] [--list] [WORKLOAD...]
+//
+// --quick shrinks every workload (a smoke run of a few seconds); --engine-only skips the other languages.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/console/console_dialogs.h"
+#include "platform/host/platform_host.h"
+#include "robot/robot.h"
+#include "robot/robot_library.h"
+#include "script/builtins/precise_sleep.h"
+#include "script/engine.h"
+#include "script/script_file.h"
+
+namespace tavrix::bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The engine over the host platform; a message box (a script error) is captured, not shown.
+struct Engine {
+    std::istringstream in;
+    std::ostringstream boxes;
+    ConsoleDialogs dialogs{in, boxes, boxes, ConsoleAnswers::Default};
+    PlatformHost host{&dialogs};
+    CMarquel_ScriptFile script{host.platform()};
+    CMarquel_Script engine{host.platform(), script};
+
+    void Load(const std::vector<std::string>& lines) {
+        script.ClearScript();
+        int n = 0;
+        for (const std::string& line : lines) script.AddLine(++n, line, -1);
+        script.BuildLineIndex();
+    }
+    // The first box shown, when there was one.
+    std::optional<std::string> Failure() const {
+        if (boxes.str().empty()) return std::nullopt;
+        return boxes.str();
+    }
+};
+
+// What a workload answers: seconds, or for the sleep workloads the mean and worst overshoot in milliseconds.
+struct Figures {
+    std::vector<double> values;
+    std::string error;
+};
+
+struct OtherLanguage {
+    const char* name;  // program and column heading
+    const char* suffix;
+    const char* printOne;  // a program that prints 1: whether the language is there
+};
+
+constexpr OtherLanguage kPython{"python3", ".py", "print(1)\n"};
+constexpr OtherLanguage kLua{"lua5.4", ".lua", "print(1)\n"};
+constexpr OtherLanguage kTcl{"tclsh", ".tcl", "puts 1\n"};
+
+struct Sizes {
+    long loop = 10000000;
+    long calls = 1000000;
+    long appends = 1000000;
+    long side = 1000;
+    int textRepeats = 10;
+    int prepares = 100;
+    int robots = 10000;
+    int sleepRounds = 3;
+};
+
+struct Workload {
+    std::string name;
+    std::string what;
+    std::function<Figures(const Sizes&)> engine;
+    // The program for another language, empty when it has none; it prints the same figures.
+    std::function<std::string(const OtherLanguage&, const Sizes&)> other;
+    bool overshoot = false;  // figures in milliseconds of overshoot rather than seconds
+};
+
+std::string Scratch(const std::string& leaf) {
+    return (std::filesystem::temp_directory_path() / ("tavrix-bench-" + leaf)).string();
+}
+
+Figures RunOther(const OtherLanguage& language, const std::string& program) {
+    const std::string source = Scratch(std::string("program") + language.suffix);
+    const std::string output = Scratch("output.txt");
+    std::ofstream(source) << program;
+    std::string command = std::string(language.name) + " " + source + " >" + output + " 2>&1";
+    int status = std::system(command.c_str());
+    std::ifstream in(output);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Figures figures;
+    std::istringstream values(text);
+    double value = 0;
+    while (values >> value) figures.values.push_back(value);
+    if (status != 0 || figures.values.empty()) figures.error = "failed: " + text.substr(0, 200);
+    return figures;
+}
+
+bool Available(const OtherLanguage& language) {
+    Figures figures = RunOther(language, language.printOne);
+    return figures.error.empty() && figures.values[0] == 1;
+}
+
+// Runs a script once; `setup` may give it variables first (not timed).
+Figures TimeScript(const std::vector<std::string>& lines,
+                   const std::function<void(CMarquel_Script&)>& setup = nullptr) {
+    Engine e;
+    e.Load(lines);
+    Figures figures;
+    if (e.engine.PrepareScript("bench.txt")) {
+        figures.error = "preparation failed: " + *e.Failure();
+        return figures;
+    }
+    if (setup) setup(e.engine);
+    const auto start = Clock::now();
+    e.engine.RunLines(1, true);
+    figures.values.push_back(SecondsSince(start));
+    if (auto failure = e.Failure()) figures.error = "script error: " + *failure;
+    return figures;
+}
+
+std::string N(long n) {
+    return std::to_string(n);
+}
+
+// --- The workloads -------------------------------------------------------------------------------------
+
+Workload CountingLoop() {
+    return {"loop", "10^7 iterations of $i = $i + 1, $s = $s + $i * 2",
+            [](const Sizes& s) {
+                return TimeScript({"$i = 0", "$s = 0", "While $i < " + N(s.loop), "$i = $i + 1",
+                                   "$s = $s + $i * 2", "Wend"});
+            },
+            [](const OtherLanguage& l, const Sizes& s) -> std::string {
+                if (l.name == kPython.name)
+                    return "import time\nt = time.perf_counter()\ni = 0\ns = 0\nwhile i < " + N(s.loop) +
+                           ":\n    i = i + 1\n    s = s + i * 2\nprint(time.perf_counter() - t)\n";
+                if (l.name == kLua.name)
+                    return "local t = os.clock()\ni = 0\ns = 0\nwhile i < " + N(s.loop) +
+                           " do\n  i = i + 1\n  s = s + i * 2\nend\nprint(os.clock() - t)\n";
+                return "set t [clock microseconds]\nset i 0\nset s 0\nwhile {$i < " + N(s.loop) +
+                       "} {\n  set i [expr {$i + 1}]\n  set s [expr {$s + $i * 2}]\n}\n"
+                       "puts [expr {([clock microseconds] - $t) / 1e6}]\n";
+            }};
+}
+
+Workload FunctionCalls() {
+    return {"calls", "10^6 calls of a two-parameter user function",
+            [](const Sizes& s) {
+                return TimeScript({"Func Add2($a, $b)", "Return $a + $b", "EndFunc", "$i = 0", "$s = 0",
+                                   "While $i < " + N(s.calls), "$s = Add2($s, $i)", "$i = $i + 1", "Wend"});
+            },
+            [](const OtherLanguage& l, const Sizes& s) -> std::string {
+                if (l.name == kPython.name)
+                    return "import time\ndef add2(a, b):\n    return a + b\nt = time.perf_counter()\ni = 0\n"
+                           "s = 0\nwhile i < " +
+                           N(s.calls) +
+                           ":\n    s = add2(s, i)\n    i = i + 1\nprint(time.perf_counter() - t)\n";
+                if (l.name == kLua.name)
+                    return "function add2(a, b) return a + b end\nlocal t = os.clock()\ni = 0\ns = 0\n"
+                           "while i < " +
+                           N(s.calls) + " do\n  s = add2(s, i)\n  i = i + 1\nend\nprint(os.clock() - t)\n";
+                return "proc add2 {a b} { return [expr {$a + $b}] }\nset t [clock microseconds]\nset i 0\n"
+                       "set s 0\nwhile {$i < " +
+                       N(s.calls) +
+                       "} {\n  set s [add2 $s $i]\n  incr i\n}\n"
+                       "puts [expr {([clock microseconds] - $t) / 1e6}]\n";
+            }};
+}
+
+Workload StringBuilding() {
+    return {"append", "a 10^6-character string built with $s = $s & \"x\"",
+            [](const Sizes& s) {
+                return TimeScript({"$s = ''", "$i = 0", "While $i < " + N(s.appends), "$s = $s & 'x'",
+                                   "$i = $i + 1", "Wend",
+                                   "If StringLen($s) <> " + N(s.appends) + " Then $bad = $x"});
+            },
+            [](const OtherLanguage& l, const Sizes& s) -> std::string {
+                if (l.name == kPython.name)
+                    return "import time\nt = time.perf_counter()\ns = ''\ni = 0\nwhile i < " + N(s.appends) +
+                           ":\n    s = s + 'x'\n    i = i + 1\nprint(time.perf_counter() - t)\n";
+                if (l.name == kLua.name)
+                    return "local t = os.clock()\ns = ''\ni = 0\nwhile i < " + N(s.appends) +
+                           " do\n  s = s .. 'x'\n  i = i + 1\nend\nprint(os.clock() - t)\n";
+                return "set t [clock microseconds]\nset s {}\nset i 0\nwhile {$i < " + N(s.appends) +
+                       "} {\n  set s \"${s}x\"\n  incr i\n}\n"
+                       "puts [expr {([clock microseconds] - $t) / 1e6}]\n";
+            }};
+}
+
+Workload ArrayFillSum() {
+    return {"array", "a 1000x1000 array filled with $i + $j, then summed",
+            [](const Sizes& s) {
+                const std::string last = N(s.side - 1);
+                return TimeScript({"Dim $a[" + N(s.side) + "][" + N(s.side) + "]", "For $i = 0 To " + last,
+                                   "For $j = 0 To " + last, "$a[$i][$j] = $i + $j", "Next", "Next", "$s = 0",
+                                   "For $i = 0 To " + last, "For $j = 0 To " + last, "$s = $s + $a[$i][$j]",
+                                   "Next", "Next"});
+            },
+            [](const OtherLanguage& l, const Sizes& s) -> std::string {
+                if (l.name == kPython.name)
+                    return "import time\nt = time.perf_counter()\nn = " + N(s.side) +
+                           "\na = [[0] * n for _ in range(n)]\nfor i in range(n):\n    for j in range(n):\n"
+                           "        a[i][j] = i + j\ns = 0\nfor i in range(n):\n    for j in range(n):\n"
+                           "        s = s + a[i][j]\nprint(time.perf_counter() - t)\n";
+                if (l.name == kLua.name)
+                    return "local t = os.clock()\nn = " + N(s.side) +
+                           "\na = {}\nfor i = 0, n - 1 do\n  a[i] = {}\n  for j = 0, n - 1 do a[i][j] = i + "
+                           "j end\n"
+                           "end\ns = 0\nfor i = 0, n - 1 do\n  for j = 0, n - 1 do s = s + a[i][j] end\nend\n"
+                           "print(os.clock() - t)\n";
+                return "set t [clock microseconds]\nset n " + N(s.side) +
+                       "\nfor {set i 0} {$i < $n} {incr i} {\n  for {set j 0} {$j < $n} {incr j} {\n"
+                       "    set a($i,$j) [expr {$i + $j}]\n  }\n}\nset s 0\n"
+                       "for {set i 0} {$i < $n} {incr i} {\n  for {set j 0} {$j < $n} {incr j} {\n"
+                       "    set s [expr {$s + $a($i,$j)}]\n  }\n}\n"
+                       "puts [expr {([clock microseconds] - $t) / 1e6}]\n";
+            }};
+}
+
+// A 1 MB text of ten-letter words; "needle" is nowhere in it, so every search runs to the end.
+std::string MegabyteText() {
+    std::string text;
+    text.reserve(1 << 20);
+    while (text.size() < (1 << 20)) text += "abcdefghi ";
+    return text;
+}
+
+Workload StringFunctions() {
+    return {"strings", "StringReplace and StringInStr over a 1 MB text, 10 rounds",
+            [](const Sizes& s) {
+                return TimeScript(
+                    {"For $k = 1 To " + N(s.textRepeats), "$r = StringReplace($t, 'def', 'XYZ')",
+                     "$p = StringInStr($t, 'needle')", "$q = StringInStr($r, 'xyz', 0, -1)", "Next",
+                     "If $p <> 0 Or $q = 0 Then $bad = $x"},
+                    [](CMarquel_Script& engine) {
+                        engine.variables.CreateVariable("t", ScriptValue::Text(MegabyteText()),
+                                                        VariableMode::Global);
+                    });
+            },
+            [](const OtherLanguage& l, const Sizes& s) -> std::string {
+                const std::string make = "abcdefghi ";
+                if (l.name == kPython.name)
+                    return "import time\nt = '" + make +
+                           "' * 104858\nst = time.perf_counter()\nfor k in range(" + N(s.textRepeats) +
+                           "):\n    r = t.replace('def', 'XYZ')\n    p = t.lower().find('needle')\n"
+                           "    q = r.lower().rfind('xyz')\nprint(time.perf_counter() - st)\n";
+                if (l.name == kLua.name)
+                    return "t = string.rep('" + make + "', 104858)\nlocal st = os.clock()\nfor k = 1, " +
+                           N(s.textRepeats) +
+                           " do\n  r = string.gsub(t, 'def', 'XYZ')\n  p = string.find(string.lower(t), "
+                           "'needle', 1, true)\n  q = string.find(string.lower(r), 'xyz', 1, true)\nend\n"
+                           "print(os.clock() - st)\n";
+                return "set t [string repeat {" + make + "} 104858]\nset st [clock microseconds]\n" +
+                       "for {set k 0} {$k < " + N(s.textRepeats) +
+                       "} {incr k} {\n  set r [string map {def XYZ} $t]\n"
+                       "  set p [string first needle [string tolower $t]]\n"
+                       "  set q [string last xyz [string tolower $r]]\n}\n"
+                       "puts [expr {([clock microseconds] - $st) / 1e6}]\n";
+            }};
+}
+
+// 200 lines: ten functions of loops, branches and calls, and a main part that calls them.
+std::vector<std::string> TwoHundredLines() {
+    std::vector<std::string> lines;
+    for (int f = 0; f < 10; ++f) {
+        const std::string n = std::to_string(f);
+        for (const std::string& line : std::vector<std::string>{"Func Work" + n + "($a, $b)",
+                                                                "Local $s = 0",
+                                                                "For $i = 1 To $a",
+                                                                "If Mod($i, 3) = 0 Then",
+                                                                "$s = $s + $i * $b",
+                                                                "ElseIf $i > 10 Then",
+                                                                "$s = $s - 1",
+                                                                "Else",
+                                                                "$s = $s & ''",
+                                                                "EndIf",
+                                                                "Next",
+                                                                "While $s > 1000",
+                                                                "$s = $s / 2",
+                                                                "Wend",
+                                                                "Select",
+                                                                "Case $s < 0",
+                                                                "$s = 0",
+                                                                "Case Else",
+                                                                "$s = Round($s, 2)",
+                                                                "EndSelect"}) {
+            lines.push_back(line);
+        }
+        lines.push_back("Return $s");
+        lines.push_back("EndFunc");
+        for (int k = 0; k < 3; ++k)
+            lines.push_back("$r" + n + " = Work" + n + "(" + std::to_string(k) + ", 2)");
+    }
+    lines.resize(200, "$end = 1");
+    return lines;
+}
+
+Workload Preparation() {
+    return {
+        "prepare", "PrepareScript of a 200-line script, 100 times",
+        [](const Sizes& s) {
+            Engine e;
+            e.Load(TwoHundredLines());
+            Figures figures;
+            const auto start = Clock::now();
+            for (int i = 0; i < s.prepares; ++i) {
+                if (e.engine.PrepareScript("bench.txt")) {
+                    figures.error = "preparation failed: " + *e.Failure();
+                    return figures;
+                }
+            }
+            figures.values.push_back(SecondsSince(start));
+            return figures;
+        },
+        [](const OtherLanguage& l, const Sizes& s) -> std::string {
+            // The nearest thing the others have: compiling a 200-line program of the same shape.
+            if (l.name != kPython.name) return std::string();
+            return "import time\nsrc = ''\nfor f in range(10):\n"
+                   "    src += 'def work%d(a, b):\\n    s = 0\\n    for i in range(1, a + 1):\\n' % f\n"
+                   "    src += '        if i % 3 == 0:\\n            s = s + i * b\\n        elif i > "
+                   "10:\\n'\n"
+                   "    src += '            s = s - 1\\n        else:\\n            s = str(s) + \"\"\\n'\n"
+                   "    src += '    while s > 1000:\\n        s = s / 2\\n    if s < 0:\\n        s = 0\\n'\n"
+                   "    src += '    else:\\n        s = round(s, 2)\\n    return s\\n'\n"
+                   "    for k in range(3):\n        src += 'r%d = work%d(%d, 2)\\n' % (f, f, k)\n"
+                   "src += 'end = 1\\n' * (200 - src.count('\\n'))\n"
+                   "t = time.perf_counter()\nfor i in range(" +
+                   N(s.prepares) + "):\n    compile(src, 'bench', 'exec')\nprint(time.perf_counter() - t)\n";
+        }};
+}
+
+Workload RobotListing() {
+    return {"robots", "ListRobots over a folder of 10 000 robot files",
+            [](const Sizes& s) {
+                Engine e;
+                Platform& platform = e.host.platform();
+                const std::string folder = Scratch("robots");
+                std::filesystem::remove_all(folder);
+                std::filesystem::create_directories(folder);
+                CRobot robot;
+                robot.StartKey = "None";
+                robot.EndKey = "None";
+                robot.Description = "A robot of the bench";
+                robot.ScriptLines = {"MOUSEMOVE(100, 200)", "MOUSECLICK('left', 1)", "WAIT(250)"};
+                for (int i = 0; i < s.robots; ++i) {
+                    robot.Name = "robot" + std::to_string(i);
+                    robot.Save(folder, platform.files);
+                }
+                Figures figures;
+                const auto start = Clock::now();
+                const std::size_t count = ListRobots(folder, platform).size();
+                figures.values.push_back(SecondsSince(start));
+                if (count != static_cast<std::size_t>(s.robots))
+                    figures.error = "listed " + std::to_string(count) + " robots";
+                return figures;
+            },
+            [](const OtherLanguage& l, const Sizes&) -> std::string {
+                if (l.name != kPython.name) return std::string();
+                return "import os, time\nd = '" + Scratch("robots") +
+                       "'\nt = time.perf_counter()\nr = []\nfor n in os.listdir(d):\n"
+                       "    if n.endswith('.txt'):\n        with open(os.path.join(d, n), 'rb') as f:\n"
+                       "            r.append(f.read().split(b'\\n'))\nprint(time.perf_counter() - t)\n";
+            }};
+}
+
+// The overshoot of waits of these lengths: mean and worst in milliseconds, and the earliest return (negative
+// when a wait came back early).
+Figures Overshoot(const std::vector<int>& lengths, int rounds, const std::function<void(int)>& wait) {
+    double total = 0, worst = 0, earliest = 1e9;
+    int count = 0;
+    for (int round = 0; round < rounds; ++round) {
+        for (int ms : lengths) {
+            const auto start = Clock::now();
+            wait(ms);
+            double over = SecondsSince(start) * 1000.0 - ms;
+            total += over;
+            worst = std::max(worst, over);
+            earliest = std::min(earliest, over);
+            ++count;
+        }
+    }
+    return {{total / count, worst, earliest}, {}};
+}
+
+const std::vector<int> kShortWaits{1, 2, 3, 4, 5, 6, 7, 8, 9};
+const std::vector<int> kLongWaits{10, 15, 25, 50, 100, 250, 500, 1000};
+
+std::string PythonSleeps(const std::vector<int>& lengths, int rounds) {
+    std::string list;
+    for (int ms : lengths) list += std::to_string(ms) + ",";
+    return "import time\ntotal = 0\nworst = 0\nearliest = 1e9\nn = 0\nfor r in range(" +
+           std::to_string(rounds) + "):\n    for ms in [" + list +
+           "]:\n        t = time.perf_counter()\n        time.sleep(ms / 1000)\n"
+           "        over = (time.perf_counter() - t) * 1000 - ms\n        total += over\n"
+           "        worst = max(worst, over)\n        earliest = min(earliest, over)\n        n += 1\n"
+           "print(total / n, worst, earliest)\n";
+}
+
+Workload Sleeps(const std::string& name, bool viaWaitState, const std::vector<int>& lengths) {
+    const std::string range = std::to_string(lengths.front()) + "-" + std::to_string(lengths.back()) + " ms";
+    return {name,
+            (viaWaitState ? "a WAIT-style sleep (the engine's wait state), " : "PreciseSleep, ") + range +
+                ": overshoot mean / worst / earliest in ms",
+            [viaWaitState, lengths](const Sizes& s) {
+                Engine e;
+                e.Load({});
+                e.engine.PrepareScript("bench.txt");
+                return Overshoot(lengths, s.sleepRounds, [&](int ms) {
+                    if (viaWaitState) {
+                        ScriptValue result;
+                        e.engine.RunWait(EngineState::Sleeping, ms, result);
+                    } else {
+                        PreciseSleep(e.host.platform().clock, ms);
+                    }
+                });
+            },
+            [lengths](const OtherLanguage& l, const Sizes& s) -> std::string {
+                return l.name == kPython.name ? PythonSleeps(lengths, s.sleepRounds) : std::string();
+            },
+            true};
+}
+
+std::vector<Workload> AllWorkloads() {
+    return {CountingLoop(),
+            FunctionCalls(),
+            StringBuilding(),
+            ArrayFillSum(),
+            StringFunctions(),
+            Preparation(),
+            RobotListing(),
+            Sleeps("precise-short", false, kShortWaits),
+            Sleeps("precise-long", false, kLongWaits),
+            Sleeps("wait-short", true, kShortWaits),
+            Sleeps("wait-long", true, kLongWaits)};
+}
+
+std::string Format(const Figures& figures, bool milliseconds) {
+    if (!figures.error.empty()) return figures.error;
+    char buffer[96];
+    if (milliseconds) {
+        std::snprintf(buffer, sizeof buffer, "%.3f/%.3f/%.3f ms", figures.values[0],
+                      figures.values.size() > 1 ? figures.values[1] : 0.0,
+                      figures.values.size() > 2 ? figures.values[2] : 0.0);
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%.3f s", figures.values[0]);
+    }
+    return buffer;
+}
+
+int Usage(const std::vector<Workload>& workloads) {
+    std::cerr << "usage: tavrix_bench [--quick] [--engine-only] [--list] [WORKLOAD...]\nworkloads:";
+    for (const Workload& w : workloads) std::cerr << ' ' << w.name;
+    std::cerr << '\n';
+    return 2;
+}
+
+}  // namespace
+
+int Main(const std::vector<std::string>& args) {
+    const std::vector<Workload> workloads = AllWorkloads();
+    Sizes sizes;
+    bool others = true;
+    std::vector<std::string> chosen;
+    for (const std::string& arg : args) {
+        if (arg == "--quick") {
+            sizes = {1000000, 100000, 100000, 300, 2, 10, 1000, 1};
+        } else if (arg == "--engine-only") {
+            others = false;
+        } else if (arg == "--list") {
+            for (const Workload& w : workloads) std::cout << w.name << "  " << w.what << '\n';
+            return 0;
+        } else if (!arg.empty() && arg[0] == '-') {
+            return Usage(workloads);
+        } else if (std::none_of(workloads.begin(), workloads.end(),
+                                [&](const Workload& w) { return w.name == arg; })) {
+            std::cerr << "tavrix_bench: no workload " << arg << '\n';
+            return Usage(workloads);
+        } else {
+            chosen.push_back(arg);
+        }
+    }
+    std::vector<OtherLanguage> languages;
+    if (others) {
+        for (const OtherLanguage& language : {kPython, kLua, kTcl})
+            if (Available(language)) languages.push_back(language);
+    }
+    for (const Workload& w : workloads) {
+        if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), w.name) == chosen.end()) continue;
+        const bool ms = w.overshoot;
+        const Figures mine = w.engine(sizes);
+        std::string line = w.name + std::string(w.name.size() < 14 ? 14 - w.name.size() : 1, ' ') +
+                           "tavrix " + Format(mine, ms);
+        for (const OtherLanguage& language : languages) {
+            const std::string program = w.other(language, sizes);
+            if (program.empty()) continue;
+            const Figures theirs = RunOther(language, program);
+            line += "   " + std::string(language.name) + " " + Format(theirs, ms);
+            if (!ms && mine.error.empty() && theirs.error.empty() && theirs.values[0] > 0) {
+                char ratio[32];
+                std::snprintf(ratio, sizeof ratio, " (x%.2f)", mine.values[0] / theirs.values[0]);
+                line += ratio;
+            }
+        }
+        std::cout << line << std::endl;
+    }
+    std::filesystem::remove_all(Scratch("robots"));
+    return 0;
+}
+
+}  // namespace tavrix::bench
+
+int main(int argc, char** argv) {
+    return tavrix::bench::Main(std::vector<std::string>(argv + 1, argv + argc));
+}
