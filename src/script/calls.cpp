@@ -6,19 +6,19 @@ namespace tavrix {
 
 namespace {
 
-// The tokens between ( and its matching ), as a list of their own ending in an end-of-line at `endColumn`.
-// False when the line ends first; `pos` is then on the end of the line.
+// The tokens between ( and its matching ), as a view ending in an end-of-line at `endColumn`. False when the
+// line ends first; `pos` is then on the end of the line.
 bool CopyBracketed(const TokenList& tokens, std::size_t& pos, int endColumn, TokenList& inner) {
+    const std::size_t first = pos + 1;
     int depth = 0;
     for (++pos;; ++pos) {
         const ScriptToken& token = tokens[pos];
         if (token.Is(TokenKind::EndOfLine)) return false;
         if (token.Is(TokenKind::LeftParen)) ++depth;
         if (token.Is(TokenKind::RightParen) && depth-- == 0) break;
-        inner.Append(token);
     }
+    inner = TokenList::Bracketed(tokens, first, pos, endColumn);
     ++pos;
-    inner.Append(ScriptToken{TokenKind::EndOfLine, ScriptValue(), endColumn});
     return true;
 }
 
@@ -82,8 +82,10 @@ bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos
         ReportError(msg::kBadCall, nameColumn);
         return true;
     }
-    TokenList header;
-    if (Tokenize(*script.LineText(function.funcLine), header)) return true;
+    TokenList scratch;
+    const TokenList* headerTokens = nullptr;
+    if (LineTokens(function.funcLine, headerTokens, scratch)) return true;
+    const TokenList& header = *headerTokens;
 
     struct Binding {
         std::string name;

@@ -79,6 +79,30 @@ bool CMarquel_Script::Tokenize(const std::string& text, TokenList& tokens) {
     return false;
 }
 
+bool CMarquel_Script::LineTokens(int line, const TokenList*& tokens, TokenList& scratch) {
+    LineRecord& record = lineCache_.Line(line);
+    if (record.tokenized && !(record.mayExpand && options.expandEnvStrings)) {
+        tokens = &record.tokens;
+        return false;
+    }
+    const std::string& text = *script.LineText(line);
+    const bool mayExpand = text.find('%') != std::string::npos;
+    if (mayExpand && options.expandEnvStrings) {
+        tokens = &scratch;
+        return Tokenize(text, scratch);
+    }
+    if (Tokenize(text, record.tokens)) {
+        // Only tokens that came out whole are kept; these belong to the caller.
+        scratch = std::move(record.tokens);
+        tokens = &scratch;
+        return true;
+    }
+    record.tokenized = true;
+    record.mayExpand = mayExpand;
+    tokens = &record.tokens;
+    return false;
+}
+
 std::string CMarquel_Script::ErrorText(int message, int column) const {
     const std::string* line = script.LineText(currentLine);
     std::string text = line ? *line : std::string();

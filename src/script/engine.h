@@ -19,6 +19,7 @@
 #include "script/builtins/system_state.h"
 #include "script/engine_state.h"
 #include "script/lexer.h"
+#include "script/line_cache.h"
 #include "script/options.h"
 #include "script/script_file.h"
 #include "script/script_value.h"
@@ -100,6 +101,10 @@ class CMarquel_Script {
     bool ExecuteStatement(const TokenList& tokens, int& nextLine);
     // Tokenizes with the engine's settings; reports a lexical error.
     bool Tokenize(const std::string& text, TokenList& tokens);
+    // The tokens of script line n, which must exist: tokenized once and kept, unless expanding an environment
+    // variable may give a different literal each time (then they come fresh in `scratch`). True after a
+    // lexical error, which has been reported; `tokens` then holds what the lexer left.
+    bool LineTokens(int line, const TokenList*& tokens, TokenList& scratch);
 
     // Shows a script error for the current line and stops the run.
     void ReportError(int message, int column = kNoColumn);
@@ -213,12 +218,16 @@ class CMarquel_Script {
     bool ValueStatement(const TokenList& tokens, bool intoWaitResult);
     // The line of the block's partner, counting nesting on the first tokens; 0 when the script ends first.
     int FindBlockEnd(int fromLine, Keyword open, Keyword close);
+    // The branch and closing lines of the If or Select block opened at `line`; null when a line of the block
+    // could not be tokenized (reported).
+    const LineRecord* BlockShape(int line, Keyword open);
     BlockEntry LoopEntry(BlockKind kind, int startLine, int endLine) const;
     // Reports `message` unless the innermost loop is of this kind and was entered at this nesting depth.
     bool ExpectLoop(BlockKind kind, int message);
 
     std::array<BuiltinHandler, kBuiltinCount> handlers_{};
     LexSettings lexSettings_;
+    LineCache lineCache_{script};
 };
 
 }  // namespace tavrix

@@ -1,5 +1,7 @@
 // The run machinery: the checking passes before a run, the line loop with its message pump, waits and
 // background functions, nested runs and the statement dispatcher.
+#include <algorithm>
+
 #include "platform/path.h"
 #include "script/builtins/precise_sleep.h"
 #include "script/engine.h"
@@ -31,11 +33,12 @@ bool CMarquel_Script::PrepareScript(const std::string& scriptPath) {
 
 // Registration pass: every Func line enters its function.
 bool CMarquel_Script::RegisterFunctions() {
-    TokenList tokens;
+    TokenList scratch;
     for (int line = 1; line <= script.LineCount(); ++line) {
         currentLine = line;
-        if (Tokenize(*script.LineText(line), tokens)) return true;
-        if (tokens[0].IsKeyword(Keyword::Func) && RegisterFunction(tokens, line)) return true;
+        const TokenList* tokens = nullptr;
+        if (LineTokens(line, tokens, scratch)) return true;
+        if ((*tokens)[0].IsKeyword(Keyword::Func) && RegisterFunction(*tokens, line)) return true;
     }
     return false;
 }
@@ -80,15 +83,16 @@ bool CMarquel_Script::RegisterFunction(const TokenList& tokens, int& line) {
     }
     const int funcLine = line;
     int endLine = script.LineCount();
-    TokenList body;
+    TokenList scratch;
     for (int n = funcLine + 1; n <= script.LineCount(); ++n) {
         currentLine = n;
-        if (Tokenize(*script.LineText(n), body)) return true;
-        if (body[0].IsKeyword(Keyword::Func)) {
+        const TokenList* body = nullptr;
+        if (LineTokens(n, body, scratch)) return true;
+        if ((*body)[0].IsKeyword(Keyword::Func)) {
             ReportError(msg::kFuncWithoutEndFunc);
             return true;
         }
-        if (body[0].IsKeyword(Keyword::EndFunc)) {
+        if ((*body)[0].IsKeyword(Keyword::EndFunc)) {
             endLine = n;
             break;
         }
@@ -100,13 +104,15 @@ bool CMarquel_Script::RegisterFunction(const TokenList& tokens, int& line) {
 
 // Check pass: every call names a defined function.
 bool CMarquel_Script::CheckCalls() {
-    TokenList tokens;
+    TokenList scratch;
     for (int line = 1; line <= script.LineCount(); ++line) {
         currentLine = line;
-        if (Tokenize(*script.LineText(line), tokens)) return true;
-        for (std::size_t i = 0; i < tokens.Count(); ++i) {
-            if (tokens[i].Is(TokenKind::UserFunction) && !FindUserFunction(tokens[i].name())) {
-                ReportError(msg::kUnknownFunction, tokens[i].column);
+        const TokenList* tokens = nullptr;
+        if (LineTokens(line, tokens, scratch)) return true;
+        for (std::size_t i = 0; i < tokens->Count(); ++i) {
+            const ScriptToken& token = (*tokens)[i];
+            if (token.Is(TokenKind::UserFunction) && !FindUserFunction(token.name())) {
+                ReportError(msg::kUnknownFunction, token.column);
                 return true;
             }
         }
@@ -117,10 +123,11 @@ bool CMarquel_Script::CheckCalls() {
 // Every run registers the labels from its start line on; a label registered again moves to the front
 // instead of piling up, which keeps the lookup's answer (the furthest down wins) and the list bounded.
 void CMarquel_Script::RegisterLabels(int startLine) {
-    for (int line = startLine < 1 ? 1 : startLine; line <= script.LineCount(); ++line) {
-        const std::string& text = *script.LineText(line);
-        if (text.compare(0, 5, "TAG $") != 0) continue;
-        std::string label = text.substr(4);
+    const std::vector<int>& tagLines = lineCache_.TagLines();
+    for (auto at = std::lower_bound(tagLines.begin(), tagLines.end(), startLine); at != tagLines.end();
+         ++at) {
+        const int line = *at;
+        std::string label = script.LineText(line)->substr(4);
         for (auto it = tagList.begin(); it != tagList.end(); ++it) {
             if (it->line == line && it->label == label) {
                 tagList.erase(it);
@@ -144,7 +151,7 @@ bool CMarquel_Script::RunLines(int startLine, bool topLevel) {
     returnFlag = false;
     RegisterLabels(startLine);
     int nextLine = startLine;
-    TokenList tokens;
+    TokenList scratch;
     while (!quitFlag && !returnFlag) {
         if (platform.messages.PumpPending()) {
             quitFlag = true;
@@ -162,8 +169,9 @@ bool CMarquel_Script::RunLines(int startLine, bool topLevel) {
             continue;
         }
         // Every line was tokenized by the checking passes, so a failure here has been reported already.
-        Tokenize(*text, tokens);
-        ExecuteStatement(tokens, nextLine);
+        const TokenList* tokens = nullptr;
+        LineTokens(currentLine, tokens, scratch);
+        ExecuteStatement(*tokens, nextLine);
     }
     if (!topLevel) --nestingDepth;
     returnFlag = false;

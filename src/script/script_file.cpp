@@ -119,6 +119,7 @@ int CMarquel_ScriptFile::RegisterScriptFile(const std::string& path) {
 }
 
 void CMarquel_ScriptFile::AddLine(int sourceLine, const std::string& text, int fileIndex) {
+    ++revision_;
     if (!lines_.empty() && (lines_.back().text.empty() || lines_.back().text[0] == ';')) {
         lines_.back() = {text, sourceLine, fileIndex};
         return;
@@ -130,6 +131,7 @@ void CMarquel_ScriptFile::AddLine(int sourceLine, const std::string& text, int f
 void CMarquel_ScriptFile::BuildLineIndex() {}
 
 void CMarquel_ScriptFile::ClearScript() {
+    ++revision_;
     lines_.clear();
     lineWindows_.clear();
     files_.clear();

@@ -3,6 +3,7 @@
 // error messages name. One instance serves the engine and the robot runner.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -30,6 +31,8 @@ class CMarquel_ScriptFile {
     void BuildLineIndex();
     void ClearScript();
 
+    // Changes whenever a line is added or the script cleared, so that what is kept of lines can be dropped.
+    std::uint64_t Revision() const { return revision_; }
     int LineCount() const { return static_cast<int>(lines_.size()); }
     // Line n (1 = first stored line); none out of range, which is how the engine sees the end of the script.
     const std::string* LineText(int n) const;
@@ -61,6 +64,7 @@ class CMarquel_ScriptFile {
     std::unordered_map<int, int> lineWindows_;
     std::vector<RecWinInfo> windows_;
     std::vector<FileEntry> files_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace tavrix

@@ -112,17 +112,58 @@ bool CMarquel_Script::ValueStatement(const TokenList& tokens, bool intoWaitResul
 }
 
 int CMarquel_Script::FindBlockEnd(int fromLine, Keyword open, Keyword close) {
-    TokenList tokens;
+    if (int known = lineCache_.Line(fromLine).partner) return known;
+    TokenList scratch;
     int depth = 0;
     for (int line = fromLine + 1; line <= script.LineCount(); ++line) {
-        if (Tokenize(*script.LineText(line), tokens)) return 0;
-        if (tokens[0].IsKeyword(open)) {
+        const TokenList* tokens = nullptr;
+        if (LineTokens(line, tokens, scratch)) return 0;
+        const ScriptToken& first = (*tokens)[0];
+        if (first.IsKeyword(open)) {
             ++depth;
-        } else if (tokens[0].IsKeyword(close) && depth-- == 0) {
+        } else if (first.IsKeyword(close) && depth-- == 0) {
+            // The first words of lines never change, so neither does the partner.
+            lineCache_.Line(fromLine).partner = line;
             return line;
         }
     }
     return 0;
+}
+
+// The block's shape counts nesting on first words only, which never change: it is scanned once. If blocks
+// nest through block If lines (Then at the end); Select blocks through Select lines.
+const LineRecord* CMarquel_Script::BlockShape(int line, Keyword open) {
+    if (lineCache_.Line(line).scanned) return &lineCache_.Line(line);
+    const bool isIf = open == Keyword::If;
+    std::vector<int> branches;
+    int closing = 0;
+    int depth = 0;
+    TokenList scratch;
+    for (int n = line + 1; n <= script.LineCount() && closing == 0; ++n) {
+        const TokenList* tokens = nullptr;
+        if (LineTokens(n, tokens, scratch)) return nullptr;
+        const ScriptToken& first = (*tokens)[0];
+        if (first.IsKeyword(open)) {
+            if (!isIf) {
+                ++depth;
+                continue;
+            }
+            for (std::size_t i = 1; i + 1 < tokens->Count(); ++i) {
+                if ((*tokens)[i].IsKeyword(Keyword::Then) && (*tokens)[i + 1].Is(TokenKind::EndOfLine))
+                    ++depth;
+            }
+        } else if (first.IsKeyword(isIf ? Keyword::EndIf : Keyword::EndSelect)) {
+            if (depth-- == 0) closing = n;
+        } else if (depth == 0 && (isIf ? first.IsKeyword(Keyword::Else) || first.IsKeyword(Keyword::ElseIf)
+                                       : first.IsKeyword(Keyword::Case))) {
+            branches.push_back(n);
+        }
+    }
+    LineRecord& record = lineCache_.Line(line);
+    record.branches = std::move(branches);
+    record.closing = closing;
+    record.scanned = true;
+    return &record;
 }
 
 // If cond Then statement | If cond Then (block up to EndIf, with ElseIf and Else branches).
@@ -137,9 +178,7 @@ bool CMarquel_Script::IfStatement(const TokenList& tokens, int& nextLine) {
     ++pos;
     if (!tokens[pos].Is(TokenKind::EndOfLine)) {
         if (!truth) return false;
-        TokenList statement;
-        for (; pos < tokens.Count(); ++pos) statement.Append(tokens[pos]);
-        return ExecuteStatement(statement, nextLine);
+        return ExecuteStatement(TokenList::Tail(tokens, pos), nextLine);
     }
     const int ifLine = currentLine;
     int resume = truth ? nextLine : 0;
@@ -155,48 +194,45 @@ bool CMarquel_Script::IfStatement(const TokenList& tokens, int& nextLine) {
     return false;
 }
 
+// Walks the branches in order as a scan of the block would meet them: Else and ElseIf lines are checked, and
+// ElseIf conditions evaluated until a branch is taken.
 bool CMarquel_Script::ScanIfBlock(bool taken, int& resume, int& endLine) {
-    TokenList tokens;
-    bool seenElse = false;
-    int depth = 0;
     const int ifLine = currentLine;
-    for (int line = ifLine + 1; line <= script.LineCount(); ++line) {
-        if (Tokenize(*script.LineText(line), tokens)) return true;
-        const ScriptToken& first = tokens[0];
-        if (first.IsKeyword(Keyword::If)) {
-            for (std::size_t i = 1; i + 1 < tokens.Count(); ++i) {
-                if (tokens[i].IsKeyword(Keyword::Then) && tokens[i + 1].Is(TokenKind::EndOfLine)) ++depth;
-            }
-        } else if (first.IsKeyword(Keyword::EndIf)) {
-            if (depth-- > 0) continue;
-            endLine = line;
-            if (!taken && !seenElse) resume = line;
-            return false;
-        } else if (depth == 0 && (first.IsKeyword(Keyword::Else) || first.IsKeyword(Keyword::ElseIf))) {
-            currentLine = line;
-            if (seenElse) {
-                ReportError(msg::kTooManyElse);
+    const LineRecord* shape = BlockShape(ifLine, Keyword::If);
+    if (!shape) return true;
+    bool seenElse = false;
+    TokenList scratch;
+    for (int line : shape->branches) {
+        currentLine = line;
+        const TokenList* branch = nullptr;
+        if (LineTokens(line, branch, scratch)) return true;
+        const TokenList& tokens = *branch;
+        if (seenElse) {
+            ReportError(msg::kTooManyElse);
+            return true;
+        }
+        if (tokens[0].IsKeyword(Keyword::Else)) {
+            seenElse = true;
+            if (ExpectEnd(tokens, 1)) return true;
+            if (!taken) resume = line + 1;
+        } else if (!taken) {
+            std::size_t pos = 1;
+            bool truth = false;
+            if (EvaluateCondition(tokens, pos, truth)) return true;
+            if (!tokens[pos].IsKeyword(Keyword::Then)) {
+                ReportError(msg::kIfWithoutThen, tokens[pos].column);
                 return true;
             }
-            if (first.IsKeyword(Keyword::Else)) {
-                seenElse = true;
-                if (ExpectEnd(tokens, 1)) return true;
-                if (!taken) resume = line + 1;
-            } else if (!taken) {
-                std::size_t pos = 1;
-                bool truth = false;
-                if (EvaluateCondition(tokens, pos, truth)) return true;
-                if (!tokens[pos].IsKeyword(Keyword::Then)) {
-                    ReportError(msg::kIfWithoutThen, tokens[pos].column);
-                    return true;
-                }
-                if (truth) {
-                    taken = true;
-                    resume = line + 1;
-                }
+            if (truth) {
+                taken = true;
+                resume = line + 1;
             }
-            currentLine = ifLine;
         }
+        currentLine = ifLine;
+    }
+    if (shape->closing != 0) {
+        endLine = shape->closing;
+        if (!taken && !seenElse) resume = endLine;
     }
     return false;
 }
@@ -341,9 +377,10 @@ bool CMarquel_Script::NextStatement(const TokenList& tokens, int& nextLine) {
     if (ExpectLoop(BlockKind::For, msg::kNextWithoutFor)) return true;
     BlockEntry entry = std::move(loopStack.back());
     loopStack.pop_back();
-    TokenList header;
-    if (Tokenize(*script.LineText(entry.startLine), header)) return true;
-    ScriptValue* variable = variables.LookupVariable(header[1].name());
+    TokenList scratch;
+    const TokenList* header = nullptr;
+    if (LineTokens(entry.startLine, header, scratch)) return true;
+    ScriptValue* variable = variables.LookupVariable((*header)[1].name());
     if (!variable) {
         ReportError(msg::kUndeclared);
         return true;
@@ -400,38 +437,33 @@ bool CMarquel_Script::ContinueLoopStatement(const TokenList& tokens, int& nextLi
 bool CMarquel_Script::SelectStatement(const TokenList& tokens, int& nextLine) {
     if (ExpectEnd(tokens, 1)) return true;
     const int selectLine = currentLine;
-    TokenList line;
-    int depth = 0;
-    bool caseSeen = false;
+    const LineRecord* shape = BlockShape(selectLine, Keyword::Select);
+    if (!shape) return true;
     bool found = false;
     int resume = 0;
-    int endLine = 0;
-    for (int n = selectLine + 1; n <= script.LineCount() && endLine == 0; ++n) {
+    TokenList scratch;
+    for (std::size_t i = 0; i < shape->branches.size() && !found; ++i) {
+        const int n = shape->branches[i];
         currentLine = n;
-        if (Tokenize(*script.LineText(n), line)) return true;
-        const ScriptToken& first = line[0];
-        if (first.IsKeyword(Keyword::Select)) {
-            ++depth;
-        } else if (first.IsKeyword(Keyword::EndSelect)) {
-            if (depth-- == 0) endLine = n;
-        } else if (depth == 0 && first.IsKeyword(Keyword::Case) && !found) {
-            caseSeen = true;
-            std::size_t pos = 1;
-            bool truth = true;
-            if (line[1].IsKeyword(Keyword::Else)) {
-                pos = 2;
-            } else if (EvaluateCondition(line, pos, truth)) {
-                return true;
-            }
-            if (ExpectEnd(line, pos)) return true;
-            if (truth) {
-                found = true;
-                resume = n + 1;
-            }
+        const TokenList* caseLine = nullptr;
+        if (LineTokens(n, caseLine, scratch)) return true;
+        const TokenList& line = *caseLine;
+        std::size_t pos = 1;
+        bool truth = true;
+        if (line[1].IsKeyword(Keyword::Else)) {
+            pos = 2;
+        } else if (EvaluateCondition(line, pos, truth)) {
+            return true;
+        }
+        if (ExpectEnd(line, pos)) return true;
+        if (truth) {
+            found = true;
+            resume = n + 1;
         }
     }
     currentLine = selectLine;
-    if (endLine == 0 || !caseSeen) {
+    const int endLine = shape->closing;
+    if (endLine == 0 || shape->branches.empty()) {
         ReportError(msg::kBadSelect);
         return true;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "script/script_value.h"
@@ -92,19 +93,38 @@ struct ScriptToken {
 };
 
 // The tokens of a line; reading at or past the end gives an end-of-line token, so parsers may look ahead
-// freely.
+// freely. A view shares the tokens of another list instead of copying them, and is valid while that list
+// stays unchanged.
 class TokenList {
   public:
-    void Clear() { tokens_.clear(); }
-    void Append(ScriptToken token) { tokens_.push_back(std::move(token)); }
-    std::size_t Count() const { return tokens_.size(); }
+    TokenList() = default;
+    TokenList(const TokenList& other) { *this = other; }
+    TokenList& operator=(const TokenList& other);
+    TokenList(TokenList&& other) noexcept { *this = std::move(other); }
+    TokenList& operator=(TokenList&& other) noexcept;
+
+    // The tokens of `base` from `begin` to its end.
+    static TokenList Tail(const TokenList& base, std::size_t begin);
+    // The tokens of `base` in [begin, end), followed by an end-of-line token at `endColumn`.
+    static TokenList Bracketed(const TokenList& base, std::size_t begin, std::size_t end, int endColumn);
+
+    void Clear();
+    void Append(ScriptToken token);
+    std::size_t Count() const { return count_; }
     const ScriptToken& At(std::size_t position) const {
-        return position < tokens_.size() ? tokens_[position] : endOfLine_;
+        if (position < shared_) return data_[position];
+        return position == shared_ && count_ > shared_ ? closing_ : endOfLine_;
     }
     const ScriptToken& operator[](std::size_t position) const { return At(position); }
 
   private:
     std::vector<ScriptToken> tokens_;
+    // The tokens read: this list's own, or those of the list viewed.
+    const ScriptToken* data_ = nullptr;
+    std::size_t shared_ = 0;
+    // shared_ + 1 when a view ends in `closing_`.
+    std::size_t count_ = 0;
+    ScriptToken closing_;
     ScriptToken endOfLine_;
 };
 
