@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,6 +35,12 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Computing workloads are timed in processor time (python3 and lua5.4 too; tclsh has only the wall clock), so
+// that other work on a busy machine disturbs the figures less.
+double CpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
 // The engine over the host platform; a message box (a script error) is captured, not shown.
@@ -92,6 +99,8 @@ struct Workload {
     // The program for another language, empty when it has none; it prints the same figures.
     std::function<std::string(const OtherLanguage&, const Sizes&)> other;
     bool overshoot = false;  // figures in milliseconds of overshoot rather than seconds
+    // The others run this fraction of the size (their naive appends are quadratic), so no ratio is given.
+    int otherDivisor = 1;
 };
 
 std::string Scratch(const std::string& leaf) {
@@ -130,9 +139,9 @@ Figures TimeScript(const std::vector<std::string>& lines,
         return figures;
     }
     if (setup) setup(e.engine);
-    const auto start = Clock::now();
+    const double start = CpuSeconds();
     e.engine.RunLines(1, true);
-    figures.values.push_back(SecondsSince(start));
+    figures.values.push_back(CpuSeconds() - start);
     if (auto failure = e.Failure()) figures.error = "script error: " + *failure;
     return figures;
 }
@@ -151,8 +160,8 @@ Workload CountingLoop() {
             },
             [](const OtherLanguage& l, const Sizes& s) -> std::string {
                 if (l.name == kPython.name)
-                    return "import time\nt = time.perf_counter()\ni = 0\ns = 0\nwhile i < " + N(s.loop) +
-                           ":\n    i = i + 1\n    s = s + i * 2\nprint(time.perf_counter() - t)\n";
+                    return "import time\nt = time.process_time()\ni = 0\ns = 0\nwhile i < " + N(s.loop) +
+                           ":\n    i = i + 1\n    s = s + i * 2\nprint(time.process_time() - t)\n";
                 if (l.name == kLua.name)
                     return "local t = os.clock()\ni = 0\ns = 0\nwhile i < " + N(s.loop) +
                            " do\n  i = i + 1\n  s = s + i * 2\nend\nprint(os.clock() - t)\n";
@@ -170,10 +179,10 @@ Workload FunctionCalls() {
             },
             [](const OtherLanguage& l, const Sizes& s) -> std::string {
                 if (l.name == kPython.name)
-                    return "import time\ndef add2(a, b):\n    return a + b\nt = time.perf_counter()\ni = 0\n"
+                    return "import time\ndef add2(a, b):\n    return a + b\nt = time.process_time()\ni = 0\n"
                            "s = 0\nwhile i < " +
                            N(s.calls) +
-                           ":\n    s = add2(s, i)\n    i = i + 1\nprint(time.perf_counter() - t)\n";
+                           ":\n    s = add2(s, i)\n    i = i + 1\nprint(time.process_time() - t)\n";
                 if (l.name == kLua.name)
                     return "function add2(a, b) return a + b end\nlocal t = os.clock()\ni = 0\ns = 0\n"
                            "while i < " +
@@ -187,7 +196,8 @@ Workload FunctionCalls() {
 }
 
 Workload StringBuilding() {
-    return {"append", "a 10^6-character string built with $s = $s & \"x\"",
+    return {"append",
+            "a 10^6-character string built with $s = $s & \"x\"",
             [](const Sizes& s) {
                 return TimeScript({"$s = ''", "$i = 0", "While $i < " + N(s.appends), "$s = $s & 'x'",
                                    "$i = $i + 1", "Wend",
@@ -195,15 +205,18 @@ Workload StringBuilding() {
             },
             [](const OtherLanguage& l, const Sizes& s) -> std::string {
                 if (l.name == kPython.name)
-                    return "import time\nt = time.perf_counter()\ns = ''\ni = 0\nwhile i < " + N(s.appends) +
-                           ":\n    s = s + 'x'\n    i = i + 1\nprint(time.perf_counter() - t)\n";
+                    return "import time\nt = time.process_time()\ns = ''\ni = 0\nwhile i < " +
+                           N(s.appends / 10) +
+                           ":\n    s = s + 'x'\n    i = i + 1\nprint(time.process_time() - t)\n";
                 if (l.name == kLua.name)
-                    return "local t = os.clock()\ns = ''\ni = 0\nwhile i < " + N(s.appends) +
+                    return "local t = os.clock()\ns = ''\ni = 0\nwhile i < " + N(s.appends / 10) +
                            " do\n  s = s .. 'x'\n  i = i + 1\nend\nprint(os.clock() - t)\n";
-                return "set t [clock microseconds]\nset s {}\nset i 0\nwhile {$i < " + N(s.appends) +
+                return "set t [clock microseconds]\nset s {}\nset i 0\nwhile {$i < " + N(s.appends / 10) +
                        "} {\n  set s \"${s}x\"\n  incr i\n}\n"
                        "puts [expr {([clock microseconds] - $t) / 1e6}]\n";
-            }};
+            },
+            false,
+            10};
 }
 
 Workload ArrayFillSum() {
@@ -217,10 +230,10 @@ Workload ArrayFillSum() {
             },
             [](const OtherLanguage& l, const Sizes& s) -> std::string {
                 if (l.name == kPython.name)
-                    return "import time\nt = time.perf_counter()\nn = " + N(s.side) +
+                    return "import time\nt = time.process_time()\nn = " + N(s.side) +
                            "\na = [[0] * n for _ in range(n)]\nfor i in range(n):\n    for j in range(n):\n"
                            "        a[i][j] = i + j\ns = 0\nfor i in range(n):\n    for j in range(n):\n"
-                           "        s = s + a[i][j]\nprint(time.perf_counter() - t)\n";
+                           "        s = s + a[i][j]\nprint(time.process_time() - t)\n";
                 if (l.name == kLua.name)
                     return "local t = os.clock()\nn = " + N(s.side) +
                            "\na = {}\nfor i = 0, n - 1 do\n  a[i] = {}\n  for j = 0, n - 1 do a[i][j] = i + "
@@ -260,9 +273,9 @@ Workload StringFunctions() {
                 const std::string make = "abcdefghi ";
                 if (l.name == kPython.name)
                     return "import time\nt = '" + make +
-                           "' * 104858\nst = time.perf_counter()\nfor k in range(" + N(s.textRepeats) +
+                           "' * 104858\nst = time.process_time()\nfor k in range(" + N(s.textRepeats) +
                            "):\n    r = t.replace('def', 'XYZ')\n    p = t.lower().find('needle')\n"
-                           "    q = r.lower().rfind('xyz')\nprint(time.perf_counter() - st)\n";
+                           "    q = r.lower().rfind('xyz')\nprint(time.process_time() - st)\n";
                 if (l.name == kLua.name)
                     return "t = string.rep('" + make + "', 104858)\nlocal st = os.clock()\nfor k = 1, " +
                            N(s.textRepeats) +
@@ -343,8 +356,8 @@ Workload Preparation() {
                    "    src += '    else:\\n        s = round(s, 2)\\n    return s\\n'\n"
                    "    for k in range(3):\n        src += 'r%d = work%d(%d, 2)\\n' % (f, f, k)\n"
                    "src += 'end = 1\\n' * (200 - src.count('\\n'))\n"
-                   "t = time.perf_counter()\nfor i in range(" +
-                   N(s.prepares) + "):\n    compile(src, 'bench', 'exec')\nprint(time.perf_counter() - t)\n";
+                   "t = time.process_time()\nfor i in range(" +
+                   N(s.prepares) + "):\n    compile(src, 'bench', 'exec')\nprint(time.process_time() - t)\n";
         }};
 }
 
@@ -514,7 +527,9 @@ int Main(const std::vector<std::string>& args) {
             if (program.empty()) continue;
             const Figures theirs = RunOther(language, program);
             line += "   " + std::string(language.name) + " " + Format(theirs, ms);
-            if (!ms && mine.error.empty() && theirs.error.empty() && theirs.values[0] > 0) {
+            if (w.otherDivisor != 1) line += " at 1/" + std::to_string(w.otherDivisor) + " size";
+            if (!ms && w.otherDivisor == 1 && mine.error.empty() && theirs.error.empty() &&
+                theirs.values[0] > 0) {
                 char ratio[32];
                 std::snprintf(ratio, sizeof ratio, " (x%.2f)", mine.values[0] / theirs.values[0]);
                 line += ratio;

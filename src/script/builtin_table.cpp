@@ -9,7 +9,7 @@ const ScriptValue kMissingArgument;
 }  // namespace
 
 const ScriptValue& ArgumentList::operator[](std::size_t i) const {
-    return i < values_.size() ? values_[i] : kMissingArgument;
+    return i < values_.Size() ? values_[i] : kMissingArgument;
 }
 
 // builtins. The order is the language's (not alphabetical throughout); append nothing in the middle.

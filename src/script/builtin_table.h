@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "script/inline_stack.h"
 #include "script/script_value.h"
 
 namespace tavrix {
@@ -16,12 +17,14 @@ class CMarquel_Script;
 // The arguments of one call, in order; reading past the end gives the Number 0.
 class ArgumentList {
   public:
-    void Append(ScriptValue value) { values_.push_back(std::move(value)); }
-    std::size_t Count() const { return values_.size(); }
+    void Append(ScriptValue value) { values_.Push(std::move(value)); }
+    // A new last argument for the caller to fill.
+    ScriptValue& AppendSlot() { return values_.Push(); }
+    std::size_t Count() const { return values_.Size(); }
     const ScriptValue& operator[](std::size_t i) const;
 
   private:
-    std::vector<ScriptValue> values_;
+    InlineStack<ScriptValue, 6> values_;
 };
 
 // Status answered by a handler: ok, or a script error it has already reported (the run is stopping).

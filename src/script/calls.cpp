@@ -42,9 +42,7 @@ bool CMarquel_Script::CallBuiltin(const TokenList& tokens, std::size_t& pos, Scr
     ArgumentList arguments;
     std::size_t at = 0;
     while (!inner[at].Is(TokenKind::EndOfLine)) {
-        ScriptValue value;
-        if (EvaluateExpression(inner, at, value)) return true;
-        arguments.Append(std::move(value));
+        if (EvaluateExpression(inner, at, arguments.AppendSlot())) return true;
         if (inner[at].Is(TokenKind::Comma)) ++at;
     }
     if (arguments.Count() < entry.minArgs || arguments.Count() > entry.maxArgs) {

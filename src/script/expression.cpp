@@ -1,5 +1,6 @@
 #include "script/engine.h"
 #include "script/expression_table.h"
+#include "script/inline_stack.h"
 #include "script/messages.h"
 
 namespace tavrix {
@@ -58,48 +59,51 @@ ScriptValue Truth(bool value) {
     return ScriptValue::Integer(value ? 1 : 0);
 }
 
+using OperatorStack = InlineStack<Op, 16>;
+using ValueStack = InlineStack<ScriptValue, 8>;
+
 // Pops the operands of `op` and pushes its result; false when operands are missing.
-bool ApplyOperator(Op op, std::vector<ScriptValue>& values) {
+bool ApplyOperator(Op op, ValueStack& values) {
     if (IsPrefix(op)) {
-        if (values.empty()) return false;
+        if (values.Empty()) return false;
         if (op == Op::Not) {
-            Not(values.back());
+            Not(values.Top());
         } else {
-            Negate(values.back());
+            Negate(values.Top());
         }
         return true;
     }
-    if (values.size() < 2) return false;
-    ScriptValue right = std::move(values.back());
-    values.pop_back();
-    ScriptValue& left = values.back();
+    if (values.Size() < 2) return false;
+    const ScriptValue& right = values.Top();
+    values.Pop();
+    ScriptValue& left = values.Top();
     switch (op) {
         case Op::Less:
-            left = Truth(Less(left, right));
+            left.SetInteger(Less(left, right) ? 1 : 0);
             break;
         case Op::Greater:
-            left = Truth(Greater(left, right));
+            left.SetInteger(Greater(left, right) ? 1 : 0);
             break;
         case Op::LessEqual:
-            left = Truth(Less(left, right) || Equal(left, right));
+            left.SetInteger(Less(left, right) || Equal(left, right) ? 1 : 0);
             break;
         case Op::GreaterEqual:
-            left = Truth(Greater(left, right) || Equal(left, right));
+            left.SetInteger(Greater(left, right) || Equal(left, right) ? 1 : 0);
             break;
         case Op::NotEqual:
-            left = Truth(!Equal(left, right));
+            left.SetInteger(!Equal(left, right) ? 1 : 0);
             break;
         case Op::Equal:
-            left = Truth(Equal(left, right));
+            left.SetInteger(Equal(left, right) ? 1 : 0);
             break;
         case Op::StrictEqual:
-            left = Truth(StrictEqual(left, right));
+            left.SetInteger(StrictEqual(left, right) ? 1 : 0);
             break;
         case Op::And:
-            left = Truth(BothTrue(left, right));
+            left.SetInteger(BothTrue(left, right) ? 1 : 0);
             break;
         case Op::Or:
-            left = Truth(EitherTrue(left, right));
+            left.SetInteger(EitherTrue(left, right) ? 1 : 0);
             break;
         case Op::Concat:
             Concatenate(left, right);
@@ -158,13 +162,16 @@ bool SkipOperand(const TokenList& tokens, std::size_t& pos) {
 // An expression: operands and operators up to the first token that cannot continue it.
 bool CMarquel_Script::EvaluateExpression(const TokenList& tokens, std::size_t& pos, ScriptValue& result) {
     const int column = tokens[pos].column;
-    std::vector<Op> operators{Op::End};
-    std::vector<ScriptValue> values;
+    OperatorStack operators;
+    operators.Push(Op::End);
+    ValueStack values;
     bool afterOperand = false;
     for (;;) {
         const ScriptToken& token = tokens[pos];
         if (IsOperand(token.kind)) {
-            ScriptValue value;
+            // The slot may hold what an earlier operand left there; calls and macros start from a fresh
+            // value.
+            ScriptValue& value = values.Push();
             bool failed = false;
             switch (token.kind) {
                 case TokenKind::Literal:
@@ -175,17 +182,19 @@ bool CMarquel_Script::EvaluateExpression(const TokenList& tokens, std::size_t& p
                     failed = ReadVariable(tokens, pos, value);
                     break;
                 case TokenKind::Builtin:
+                    value.SetNumber(0);
                     failed = CallBuiltin(tokens, pos, value);
                     break;
                 case TokenKind::UserFunction:
+                    value.SetNumber(0);
                     failed = CallUserFunction(tokens, pos, value);
                     break;
                 default:
+                    value.SetNumber(0);
                     failed = EvaluateMacro(tokens, pos, value);
                     break;
             }
             if (failed) return true;
-            values.push_back(std::move(value));
             afterOperand = true;
             continue;
         }
@@ -193,15 +202,15 @@ bool CMarquel_Script::EvaluateExpression(const TokenList& tokens, std::size_t& p
         if (incoming != Op::End) ++pos;
         bool applied = false;
         while (!applied) {
-            switch (kActionTable[static_cast<std::size_t>(operators.back())]
-                                [static_cast<std::size_t>(incoming)]) {
+            switch (
+                kActionTable[static_cast<std::size_t>(operators.Top())][static_cast<std::size_t>(incoming)]) {
                 case Action::Shift:
-                    operators.push_back(incoming);
+                    operators.Push(incoming);
                     applied = true;
                     break;
                 case Action::Reduce: {
-                    Op op = operators.back();
-                    operators.pop_back();
+                    Op op = operators.Top();
+                    operators.Pop();
                     if (!ApplyOperator(op, values)) {
                         ReportError(msg::kBadExpression, column);
                         return true;
@@ -209,27 +218,27 @@ bool CMarquel_Script::EvaluateExpression(const TokenList& tokens, std::size_t& p
                     break;
                 }
                 case Action::Close:
-                    while (operators.back() != Op::Open) {
-                        if (operators.back() == Op::End) {
+                    while (operators.Top() != Op::Open) {
+                        if (operators.Top() == Op::End) {
                             ReportError(msg::kUnbalancedBrackets, column);
                             return true;
                         }
-                        Op op = operators.back();
-                        operators.pop_back();
+                        Op op = operators.Top();
+                        operators.Pop();
                         if (!ApplyOperator(op, values)) {
                             ReportError(msg::kBadExpression, column);
                             return true;
                         }
                     }
-                    operators.pop_back();
+                    operators.Pop();
                     applied = true;
                     break;
                 case Action::Accept:
-                    if (values.size() != 1) {
+                    if (values.Size() != 1) {
                         ReportError(msg::kBadExpression, column);
                         return true;
                     }
-                    result = std::move(values.back());
+                    result = std::move(values.Top());
                     return false;
                 case Action::ErrorMissingRight:
                     ReportError(msg::kMissingRightBracket, column);
@@ -242,15 +251,15 @@ bool CMarquel_Script::EvaluateExpression(const TokenList& tokens, std::size_t& p
                     return true;
             }
         }
-        if ((incoming == Op::And || incoming == Op::Or) && !values.empty()) {
-            bool truth = values.back().IsTrue();
+        if ((incoming == Op::And || incoming == Op::Or) && !values.Empty()) {
+            bool truth = values.Top().IsTrue();
             if ((incoming == Op::Or && truth) || (incoming == Op::And && !truth)) {
                 if (!SkipOperand(tokens, pos)) {
                     ReportError(msg::kBadExpression, column);
                     return true;
                 }
-                values.back() = Truth(incoming == Op::Or);
-                operators.pop_back();
+                values.Top() = Truth(incoming == Op::Or);
+                operators.Pop();
             }
         }
         afterOperand = incoming == Op::Close;

@@ -4,6 +4,8 @@ namespace tavrix {
 
 bool SimMessages::PumpPending() {
     ++pumps_;
+    // The engine pumps before every line: an empty queue must cost next to nothing.
+    if (queue_.empty() && !quitPending_) return false;
     // Handlers posted while pumping wait for the next pump, as messages posted by a window procedure do.
     std::deque<std::function<void()>> pending;
     pending.swap(queue_);
