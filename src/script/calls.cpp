@@ -1,5 +1,6 @@
 // Calls in lines: built-in functions through the registry, and user functions defined with Func.
 #include "script/engine.h"
+#include "script/inline_stack.h"
 #include "script/messages.h"
 
 namespace tavrix {
@@ -64,12 +65,12 @@ bool CMarquel_Script::CallBuiltin(const TokenList& tokens, std::size_t& pos, Scr
 bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos, ScriptValue& result) {
     const ScriptToken& nameToken = tokens[pos];
     const int nameColumn = nameToken.column;
-    const UserFunction* found = FindUserFunction(nameToken.name());
+    const UserFunction* found = FindUserFunction(nameToken);
     if (!found) {
         ReportError(msg::kUnknownFunction, nameColumn);
         return true;
     }
-    const UserFunction function = *found;
+    const int funcLine = found->funcLine;
     ++pos;
     if (!tokens[pos].Is(TokenKind::LeftParen)) {
         ReportError(msg::kBadCall, nameColumn);
@@ -82,23 +83,23 @@ bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos
     }
     TokenList scratch;
     const TokenList* headerTokens = nullptr;
-    if (LineTokens(function.funcLine, headerTokens, scratch)) return true;
+    if (LineTokens(funcLine, headerTokens, scratch)) return true;
     const TokenList& header = *headerTokens;
 
     struct Binding {
-        std::string name;
+        const ScriptToken* parameter = nullptr;
         bool byRef = false;
         ScriptValue value;
     };
-    std::vector<Binding> bindings;
+    InlineStack<Binding, 6> bindings;
     std::size_t at = 0;
     for (std::size_t p = 3; !header[p].Is(TokenKind::RightParen) && !header[p].Is(TokenKind::EndOfLine);
          ++p) {
         if (header[p].Is(TokenKind::Comma)) continue;
-        Binding binding;
+        Binding& binding = bindings.Push();
         binding.byRef = header[p].IsKeyword(Keyword::ByRef);
         if (binding.byRef) ++p;
-        binding.name = header[p].name();
+        binding.parameter = &header[p];
         if (arguments[at].Is(TokenKind::EndOfLine)) {
             ReportError(msg::kWrongArgCount, nameColumn);
             return true;
@@ -109,7 +110,7 @@ bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos
                 ReportError(msg::kExpectedVariable, argument.column);
                 return true;
             }
-            ScriptValue* target = variables.LookupVariable(argument.name());
+            ScriptValue* target = variables.LookupVariable(argument);
             if (!target) {
                 ReportError(msg::kUndeclared, argument.column);
                 return true;
@@ -127,23 +128,22 @@ bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos
             return true;
         }
         if (arguments[at].Is(TokenKind::Comma)) ++at;
-        bindings.push_back(std::move(binding));
     }
     if (!arguments[at].Is(TokenKind::EndOfLine)) {
         ReportError(msg::kWrongArgCount, arguments[at].column);
         return true;
     }
     variables.PushScope();
-    for (Binding& binding : bindings) {
+    for (std::size_t i = 0; i < bindings.Size(); ++i) {
+        Binding& binding = bindings[i];
         if (binding.byRef) {
-            variables.CreateAlias(binding.name, binding.value.target());
+            variables.CreateAlias(binding.parameter->name(), binding.value.target());
         } else {
-            variables.CreateVariable(binding.name, binding.value, VariableMode::Local);
+            variables.CreateLocal(binding.parameter->name(), std::move(binding.value));
         }
     }
-    bindings.clear();
     waitResult.SetInteger(0);
-    bool failed = RunNested(function.funcLine + 1, false, false);
+    bool failed = RunNested(funcLine + 1, false, false);
     result = waitResult;
     variables.PopScope();
     return failed;

@@ -77,7 +77,7 @@ bool CMarquel_Script::ResolveElement(const TokenList& tokens, std::size_t& pos, 
 // $name, $name[...] inside an expression.
 bool CMarquel_Script::ReadVariable(const TokenList& tokens, std::size_t& pos, ScriptValue& result) {
     const ScriptToken& token = tokens[pos];
-    ScriptValue* slot = variables.LookupVariable(token.name());
+    ScriptValue* slot = variables.LookupVariable(token);
     if (!slot) {
         ReportError(msg::kUndeclared, token.column);
         return true;
@@ -178,9 +178,9 @@ bool CMarquel_Script::Declaration(const TokenList& tokens, Keyword keyword) {
 // $a = expr, $a[i]... = expr.
 bool CMarquel_Script::Assignment(const TokenList& tokens) {
     const ScriptToken& variable = tokens[0];
-    const std::string name = variable.name();
-    ScriptValue* slot = variables.LookupVariable(name);
+    ScriptValue* slot = variables.LookupVariable(variable);
     if (!slot) {
+        const std::string name = variable.name();
         if (options.mustDeclareVars) {
             ReportError(msg::kUndeclared, variable.column);
             return true;

@@ -123,6 +123,8 @@ class CMarquel_Script {
     bool CallUserFunction(const TokenList& tokens, std::size_t& pos, ScriptValue& result);
     bool EvaluateMacro(const TokenList& tokens, std::size_t& pos, ScriptValue& result);
     const UserFunction* FindUserFunction(const std::string& name) const;
+    // The same for a UserFunction token, whose upper-case name is its value; the place found is kept in it.
+    const UserFunction* FindUserFunction(const ScriptToken& token) const;
     // Whether a family supplies the built-in at this table index.
     bool HasHandler(int index) const { return handlers_[static_cast<std::size_t>(index)] != nullptr; }
 

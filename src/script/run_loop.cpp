@@ -111,7 +111,7 @@ bool CMarquel_Script::CheckCalls() {
         if (LineTokens(line, tokens, scratch)) return true;
         for (std::size_t i = 0; i < tokens->Count(); ++i) {
             const ScriptToken& token = (*tokens)[i];
-            if (token.Is(TokenKind::UserFunction) && !FindUserFunction(token.name())) {
+            if (token.Is(TokenKind::UserFunction) && !FindUserFunction(token)) {
                 ReportError(msg::kUnknownFunction, token.column);
                 return true;
             }

@@ -54,6 +54,8 @@ class ScriptValue {
     double AsNumber() const;
     std::int32_t AsInteger() const;
     std::string AsText() const;
+    // The text of a String without a copy; null for other kinds.
+    const std::string* TextIfString() const { return kind_ == ValueKind::String ? &text_ : nullptr; }
     bool IsTrue() const;
 
     ScriptValue* target() const { return target_; }

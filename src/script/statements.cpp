@@ -56,7 +56,7 @@ bool CMarquel_Script::KeywordStatement(const TokenList& tokens, int& nextLine) {
             return Declaration(tokens, keyword);
         case Keyword::Func:
             // A definition reached by falling through: its body is skipped.
-            if (const UserFunction* function = FindUserFunction(tokens[1].name())) {
+            if (const UserFunction* function = FindUserFunction(tokens[1])) {
                 nextLine = function->endFuncLine + 1;
             }
             return false;
@@ -324,7 +324,7 @@ bool CMarquel_Script::ForStatement(const TokenList& tokens, int& nextLine) {
         ReportError(msg::kBadFor, variable.column);
         return true;
     }
-    ScriptValue* slot = variables.LookupVariable(variable.name());
+    ScriptValue* slot = variables.LookupVariable(variable);
     if (!slot) {
         if (options.mustDeclareVars) {
             ReportError(msg::kUndeclared, variable.column);
@@ -360,7 +360,7 @@ bool CMarquel_Script::ForStatement(const TokenList& tokens, int& nextLine) {
         return true;
     }
     // The start value may have been computed by a function that changed the variable table.
-    slot = variables.LookupVariable(variable.name());
+    slot = variables.LookupVariable(variable);
     if (!slot || !ForContinues(*slot, entry.endValue, entry.stepValue)) {
         nextLine = nextForLine + 1;
         return false;
@@ -380,7 +380,7 @@ bool CMarquel_Script::NextStatement(const TokenList& tokens, int& nextLine) {
     TokenList scratch;
     const TokenList* header = nullptr;
     if (LineTokens(entry.startLine, header, scratch)) return true;
-    ScriptValue* variable = variables.LookupVariable((*header)[1].name());
+    ScriptValue* variable = variables.LookupVariable((*header)[1]);
     if (!variable) {
         ReportError(msg::kUndeclared);
         return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -78,10 +79,20 @@ inline constexpr int kKeywordCount = 32;
 // keywords: the upper-case spellings, in the order of Keyword.
 extern const char* const kKeywordNames[kKeywordCount];
 
+// What a name token was last found to stand for (a variable's value, a user function), kept in the token and
+// trusted while its owner reports the same epoch.
+struct NameCache {
+    const void* owner = nullptr;
+    std::uint64_t epoch = 0;
+    void* found = nullptr;
+    std::size_t index = 0;
+};
+
 struct ScriptToken {
     TokenKind kind = TokenKind::EndOfLine;
     ScriptValue value;  // keyword or built-in index; literal; name text
     int column = 0;
+    mutable NameCache cache{};
 
     bool Is(TokenKind k) const { return kind == k; }
     bool IsKeyword(Keyword k) const {

@@ -18,6 +18,15 @@ void VariableScope::Set(const std::string& upperName, const ScriptValue& value) 
     }
 }
 
+void VariableScope::Set(const std::string& upperName, ScriptValue&& value) {
+    Entry& entry = entries_[upperName];
+    if (ScriptValue* existing = entry.value()) {
+        *existing = std::move(value);
+    } else {
+        entry.owned = std::make_unique<ScriptValue>(std::move(value));
+    }
+}
+
 void VariableScope::SetAlias(const std::string& upperName, ScriptValue* target) {
     Entry& entry = entries_[upperName];
     entry.owned.reset();
@@ -30,7 +39,13 @@ VariableScope& VariableTable::ScopeFor(VariableMode mode) {
 }
 
 void VariableTable::CreateVariable(const std::string& name, const ScriptValue& value, VariableMode mode) {
+    ++epoch_;
     ScopeFor(mode).Set(UpperCase1252(name), value);
+}
+
+void VariableTable::CreateLocal(const std::string& name, ScriptValue value) {
+    ++epoch_;
+    ScopeFor(VariableMode::Local).Set(UpperCase1252(name), std::move(value));
 }
 
 ScriptValue* VariableTable::LookupVariable(const std::string& name, VariableMode mode) {
@@ -42,17 +57,30 @@ ScriptValue* VariableTable::LookupVariable(const std::string& name, VariableMode
     return global_.Find(upper);
 }
 
+ScriptValue* VariableTable::LookupVariable(const ScriptToken& token) {
+    NameCache& cache = token.cache;
+    if (cache.owner == this && cache.epoch == epoch_) return static_cast<ScriptValue*>(cache.found);
+    ScriptValue* slot = LookupVariable(token.name());
+    cache.owner = this;
+    cache.epoch = epoch_;
+    cache.found = slot;
+    return slot;
+}
+
 bool VariableTable::CreateAlias(const std::string& name, ScriptValue* target) {
     if (locals_.empty()) return false;
+    ++epoch_;
     locals_.back()->SetAlias(UpperCase1252(name), target);
     return true;
 }
 
 void VariableTable::PushScope() {
+    ++epoch_;
     locals_.push_back(std::make_unique<VariableScope>());
 }
 
 void VariableTable::PopScope() {
+    ++epoch_;
     if (!locals_.empty()) locals_.pop_back();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "script/script_value.h"
+#include "script/tokens.h"
 
 namespace tavrix {
 
@@ -20,6 +21,7 @@ class VariableScope {
     ScriptValue* Find(const std::string& upperName);
     // Sets the value, creating the entry; an alias entry's target is overwritten.
     void Set(const std::string& upperName, const ScriptValue& value);
+    void Set(const std::string& upperName, ScriptValue&& value);
     // An alias entry pointing at `target`, which this scope does not own.
     void SetAlias(const std::string& upperName, ScriptValue* target);
 
@@ -35,7 +37,12 @@ class VariableScope {
 class VariableTable {
   public:
     void CreateVariable(const std::string& name, const ScriptValue& value, VariableMode mode);
+    // CreateVariable with mode Local, taking the value over.
+    void CreateLocal(const std::string& name, ScriptValue value);
     ScriptValue* LookupVariable(const std::string& name, VariableMode mode = VariableMode::Normal);
+    // LookupVariable (mode normal) of a Variable token's name. The answer is kept in the token until a
+    // variable, alias or scope comes or goes.
+    ScriptValue* LookupVariable(const ScriptToken& token);
     // False when no local scope exists.
     bool CreateAlias(const std::string& name, ScriptValue* target);
     void PushScope();
@@ -49,6 +56,7 @@ class VariableTable {
 
     VariableScope global_;
     std::vector<std::unique_ptr<VariableScope>> locals_;
+    std::uint64_t epoch_ = 1;
 };
 
 }  // namespace tavrix
