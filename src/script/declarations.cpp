@@ -1,6 +1,8 @@
 // Variables in lines: reading them in expressions, array elements, the declarations Dim, ReDim, Local and
 // Global, and the assignment statement.
+#include "script/code_page.h"
 #include "script/engine.h"
+#include "script/macros.h"
 #include "script/messages.h"
 
 namespace tavrix {
@@ -175,6 +177,46 @@ bool CMarquel_Script::Declaration(const TokenList& tokens, Keyword keyword) {
     }
 }
 
+// $s = $s & a [& b ...] with $s a String and every operand a literal, a known macro or another declared
+// scalar variable: nothing there can fail or read $s, so the operands are appended where $s is instead of
+// copying $s (which makes building a text one piece at a time quadratic). False when the line is not of that
+// form; nothing has happened then.
+bool CMarquel_Script::AppendInPlace(const TokenList& tokens, std::size_t pos, ScriptValue& target) {
+    if (!target.IsString() || !tokens[pos].Is(TokenKind::Variable) ||
+        variables.LookupVariable(tokens[pos]) != &target)
+        return false;
+    std::size_t end = pos + 1;
+    do {
+        if (!tokens[end].Is(TokenKind::Concat)) return false;
+        const ScriptToken& operand = tokens[end + 1];
+        if (operand.Is(TokenKind::Variable)) {
+            const ScriptValue* value = variables.LookupVariable(operand);
+            if (!value || value == &target || !value->IsScalar() ||
+                tokens[end + 2].Is(TokenKind::LeftBracket))
+                return false;
+        } else if (operand.Is(TokenKind::Macro)) {
+            if (FindMacro(UpperCase1252(operand.name())) < 0) return false;
+        } else if (!operand.Is(TokenKind::Literal)) {
+            return false;
+        }
+        end += 2;
+    } while (!tokens[end].Is(TokenKind::EndOfLine));
+    for (std::size_t at = pos + 2; at < end; at += 2) {
+        const ScriptToken& operand = tokens[at];
+        if (operand.Is(TokenKind::Literal)) {
+            target.AppendText(operand.value);
+        } else if (operand.Is(TokenKind::Variable)) {
+            target.AppendText(*variables.LookupVariable(operand));
+        } else {
+            ScriptValue value;
+            std::size_t macroPos = at;
+            EvaluateMacro(tokens, macroPos, value);
+            if (value.IsScalar()) target.AppendText(value);
+        }
+    }
+    return true;
+}
+
 // $a = expr, $a[i]... = expr.
 bool CMarquel_Script::Assignment(const TokenList& tokens) {
     const ScriptToken& variable = tokens[0];
@@ -205,6 +247,7 @@ bool CMarquel_Script::Assignment(const TokenList& tokens) {
         return true;
     }
     ++pos;
+    if (!elementPosition && AppendInPlace(tokens, pos, *slot)) return false;
     ScriptValue value;
     if (EvaluateExpression(tokens, pos, value)) return true;
     if (!tokens[pos].Is(TokenKind::EndOfLine)) {

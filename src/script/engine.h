@@ -201,6 +201,7 @@ class CMarquel_Script {
     bool ReadVariable(const TokenList& tokens, std::size_t& pos, ScriptValue& result);
     bool Declaration(const TokenList& tokens, Keyword keyword);
     bool Assignment(const TokenList& tokens);
+    bool AppendInPlace(const TokenList& tokens, std::size_t pos, ScriptValue& target);
     bool KeywordStatement(const TokenList& tokens, int& nextLine);
     bool ExpectEnd(const TokenList& tokens, std::size_t pos);
     bool EndOfBranch(const std::vector<BlockEntry>& stack, int message, int& nextLine);

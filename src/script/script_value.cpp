@@ -56,7 +56,7 @@ ScriptValue::ScriptValue(const ScriptValue& other)
     if (other.array_) array_ = CopyArray(*other.array_);
 }
 
-ScriptValue& ScriptValue::operator=(const ScriptValue& other) {
+ScriptValue& ScriptValue::CopyFrom(const ScriptValue& other) {
     if (this == &other) return *this;
     // The source may live inside this value (an element assigned to its own array): copy first.
     std::unique_ptr<ScriptArray> array = other.array_ ? CopyArray(*other.array_) : nullptr;
@@ -87,14 +87,6 @@ ScriptValue ScriptValue::ReferenceTo(ScriptValue* target) {
     v.kind_ = ValueKind::Reference;
     v.target_ = target;
     return v;
-}
-
-void ScriptValue::SetNumber(double value) {
-    kind_ = ValueKind::Number;
-    number_ = value;
-    text_.clear();
-    target_ = nullptr;
-    array_.reset();
 }
 
 void ScriptValue::SetText(std::string text) {
@@ -191,7 +183,11 @@ void Divide(ScriptValue& left, const ScriptValue& right) {
 
 void Concatenate(ScriptValue& left, const ScriptValue& right) {
     if (!left.IsScalar() || !right.IsScalar()) return;
-    left.SetText(left.AsText() + right.AsText());
+    if (left.IsString()) {
+        left.AppendText(right);
+    } else {
+        left.SetText(left.AsText() + right.AsText());
+    }
 }
 
 void Not(ScriptValue& value) {

@@ -29,7 +29,12 @@ class ScriptValue {
   public:
     ScriptValue() = default;
     ScriptValue(const ScriptValue& other);
-    ScriptValue& operator=(const ScriptValue& other);
+    // Numbers, the most copied values, take the short way.
+    ScriptValue& operator=(const ScriptValue& other) {
+        if (other.kind_ != ValueKind::Number) return CopyFrom(other);
+        SetNumber(other.number_);
+        return *this;
+    }
     ScriptValue(ScriptValue&&) noexcept = default;
     ScriptValue& operator=(ScriptValue&&) noexcept = default;
     ~ScriptValue();
@@ -47,9 +52,23 @@ class ScriptValue {
     // Arrays and references take part in no arithmetic or comparison.
     bool IsScalar() const { return kind_ == ValueKind::Number || kind_ == ValueKind::String; }
 
-    void SetNumber(double value);
+    void SetNumber(double value) {
+        kind_ = ValueKind::Number;
+        number_ = value;
+        text_.clear();
+        target_ = nullptr;
+        array_.reset();
+    }
     void SetInteger(std::int32_t value) { SetNumber(value); }
     void SetText(std::string text);
+    // A String grows by the text form of a scalar, in place.
+    void AppendText(const ScriptValue& tail) {
+        if (tail.kind_ == ValueKind::String) {
+            text_ += tail.text_;
+        } else {
+            text_ += tail.AsText();
+        }
+    }
 
     double AsNumber() const;
     std::int32_t AsInteger() const;
@@ -70,6 +89,8 @@ class ScriptValue {
     const ScriptValue* FindElement(std::int64_t position) const;
 
   private:
+    ScriptValue& CopyFrom(const ScriptValue& other);
+
     ValueKind kind_ = ValueKind::Number;
     double number_ = 0;
     std::string text_;
