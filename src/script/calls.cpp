@@ -139,7 +139,7 @@ bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos
         if (binding.byRef) {
             variables.CreateAlias(binding.parameter->name(), binding.value.target());
         } else {
-            variables.CreateLocal(binding.parameter->name(), std::move(binding.value));
+            variables.CreateLocal(*binding.parameter, std::move(binding.value));
         }
     }
     waitResult.SetInteger(0);

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -86,6 +87,7 @@ struct NameCache {
     std::uint64_t epoch = 0;
     void* found = nullptr;
     std::size_t index = 0;
+    std::string upper;  // the name upper-cased, once needed
 };
 
 struct ScriptToken {

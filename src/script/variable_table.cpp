@@ -4,38 +4,90 @@
 
 namespace tavrix {
 
+namespace {
+
+// Below this many entries a scope is searched in order.
+constexpr std::size_t kIndexFrom = 12;
+
+// The upper-case name of a name token, worked out once and kept in it.
+const std::string& UpperName(const ScriptToken& token) {
+    if (token.cache.upper.empty()) token.cache.upper = UpperCase1252(token.name());
+    return token.cache.upper;
+}
+
+}  // namespace
+
+VariableScope::Entry* VariableScope::FindEntry(const std::string& upperName) {
+    if (!index_.empty()) {
+        auto it = index_.find(upperName);
+        return it == index_.end() ? nullptr : &entries_[it->second];
+    }
+    for (std::size_t i = 0; i < live_; ++i) {
+        if (entries_[i].name == upperName) return &entries_[i];
+    }
+    return nullptr;
+}
+
+VariableScope::Entry& VariableScope::NewEntry(const std::string& upperName) {
+    if (live_ == entries_.size()) entries_.emplace_back();
+    Entry& entry = entries_[live_++];
+    entry.name = upperName;
+    entry.alias = nullptr;
+    if (!index_.empty()) {
+        index_.emplace(upperName, live_ - 1);
+    } else if (live_ >= kIndexFrom) {
+        for (std::size_t i = 0; i < live_; ++i) index_.emplace(entries_[i].name, i);
+    }
+    return entry;
+}
+
+ScriptValue& VariableScope::OwnedValue(const std::string& upperName) {
+    Entry& entry = NewEntry(upperName);
+    if (!entry.owned) entry.owned = std::make_unique<ScriptValue>();
+    return *entry.owned;
+}
+
 ScriptValue* VariableScope::Find(const std::string& upperName) {
-    auto it = entries_.find(upperName);
-    return it == entries_.end() ? nullptr : it->second.value();
+    Entry* entry = FindEntry(upperName);
+    return entry ? entry->value() : nullptr;
 }
 
 void VariableScope::Set(const std::string& upperName, const ScriptValue& value) {
-    Entry& entry = entries_[upperName];
-    if (ScriptValue* existing = entry.value()) {
-        *existing = value;
+    if (Entry* entry = FindEntry(upperName)) {
+        *entry->value() = value;
     } else {
-        entry.owned = std::make_unique<ScriptValue>(value);
+        OwnedValue(upperName) = value;
     }
 }
 
 void VariableScope::Set(const std::string& upperName, ScriptValue&& value) {
-    Entry& entry = entries_[upperName];
-    if (ScriptValue* existing = entry.value()) {
-        *existing = std::move(value);
+    if (Entry* entry = FindEntry(upperName)) {
+        *entry->value() = std::move(value);
     } else {
-        entry.owned = std::make_unique<ScriptValue>(std::move(value));
+        OwnedValue(upperName) = std::move(value);
     }
 }
 
 void VariableScope::SetAlias(const std::string& upperName, ScriptValue* target) {
-    Entry& entry = entries_[upperName];
-    entry.owned.reset();
-    entry.alias = target;
+    Entry* entry = FindEntry(upperName);
+    if (!entry) entry = &NewEntry(upperName);
+    if (entry->owned) *entry->owned = ScriptValue();
+    entry->alias = target;
+}
+
+void VariableScope::Reset() {
+    for (std::size_t i = 0; i < live_; ++i) {
+        Entry& entry = entries_[i];
+        entry.alias = nullptr;
+        if (entry.owned) *entry.owned = ScriptValue();
+    }
+    live_ = 0;
+    index_.clear();
 }
 
 VariableScope& VariableTable::ScopeFor(VariableMode mode) {
-    if (mode == VariableMode::Global || locals_.empty()) return global_;
-    return *locals_.back();
+    if (mode == VariableMode::Global || depth_ == 0) return global_;
+    return *locals_[depth_ - 1];
 }
 
 void VariableTable::CreateVariable(const std::string& name, const ScriptValue& value, VariableMode mode) {
@@ -43,24 +95,28 @@ void VariableTable::CreateVariable(const std::string& name, const ScriptValue& v
     ScopeFor(mode).Set(UpperCase1252(name), value);
 }
 
-void VariableTable::CreateLocal(const std::string& name, ScriptValue value) {
+void VariableTable::CreateLocal(const ScriptToken& name, ScriptValue value) {
     ++epoch_;
-    ScopeFor(VariableMode::Local).Set(UpperCase1252(name), std::move(value));
+    ScopeFor(VariableMode::Local).Set(UpperName(name), std::move(value));
+}
+
+ScriptValue* VariableTable::FindNormal(const std::string& upperName) {
+    if (depth_ != 0) {
+        if (ScriptValue* local = locals_[depth_ - 1]->Find(upperName)) return local;
+    }
+    return global_.Find(upperName);
 }
 
 ScriptValue* VariableTable::LookupVariable(const std::string& name, VariableMode mode) {
     std::string upper = UpperCase1252(name);
     if (mode != VariableMode::Normal) return ScopeFor(mode).Find(upper);
-    if (!locals_.empty()) {
-        if (ScriptValue* local = locals_.back()->Find(upper)) return local;
-    }
-    return global_.Find(upper);
+    return FindNormal(upper);
 }
 
 ScriptValue* VariableTable::LookupVariable(const ScriptToken& token) {
     NameCache& cache = token.cache;
     if (cache.owner == this && cache.epoch == epoch_) return static_cast<ScriptValue*>(cache.found);
-    ScriptValue* slot = LookupVariable(token.name());
+    ScriptValue* slot = FindNormal(UpperName(token));
     cache.owner = this;
     cache.epoch = epoch_;
     cache.found = slot;
@@ -68,25 +124,27 @@ ScriptValue* VariableTable::LookupVariable(const ScriptToken& token) {
 }
 
 bool VariableTable::CreateAlias(const std::string& name, ScriptValue* target) {
-    if (locals_.empty()) return false;
+    if (depth_ == 0) return false;
     ++epoch_;
-    locals_.back()->SetAlias(UpperCase1252(name), target);
+    locals_[depth_ - 1]->SetAlias(UpperCase1252(name), target);
     return true;
 }
 
 void VariableTable::PushScope() {
     ++epoch_;
-    locals_.push_back(std::make_unique<VariableScope>());
+    if (depth_ == locals_.size()) locals_.push_back(std::make_unique<VariableScope>());
+    ++depth_;
 }
 
 void VariableTable::PopScope() {
+    if (depth_ == 0) return;
     ++epoch_;
-    if (!locals_.empty()) locals_.pop_back();
+    locals_[--depth_]->Reset();
 }
 
 int VariableTable::VariableExists(const std::string& name) {
     std::string upper = UpperCase1252(name);
-    if (!locals_.empty() && locals_.back()->Find(upper)) return -1;
+    if (depth_ != 0 && locals_[depth_ - 1]->Find(upper)) return -1;
     return global_.Find(upper) ? 1 : 0;
 }
 
