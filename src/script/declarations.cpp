@@ -22,7 +22,7 @@ std::int64_t RowMajorPosition(const ScriptArray& array, const std::int32_t* subs
 void KeepElements(ScriptArray& from, ScriptValue& to) {
     const ScriptArray& shape = *to.array();
     if (from.dimensionCount != shape.dimensionCount) return;
-    for (auto& [position, element] : from.elements) {
+    from.ForEachReached([&](std::int64_t position, ScriptValue& element) {
         std::int32_t subscripts[kMaxArrayDimensions] = {};
         std::int64_t rest = position;
         bool fits = true;
@@ -32,8 +32,8 @@ void KeepElements(ScriptArray& from, ScriptValue& to) {
             rest /= size;
             fits = fits && subscripts[i] < shape.sizes[static_cast<std::size_t>(i)];
         }
-        if (fits) to.Element(RowMajorPosition(shape, subscripts)) = std::move(*element);
-    }
+        if (fits) to.Element(RowMajorPosition(shape, subscripts)) = std::move(element);
+    });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "script/script_value.h"
 
+#include <bitset>
 #include <cmath>
 #include <limits>
 
@@ -21,16 +22,11 @@ std::int32_t HexTextValue(const std::string& text) {
 }
 
 std::unique_ptr<ScriptArray> CopyArray(const ScriptArray& from) {
-    auto copy = std::make_unique<ScriptArray>();
-    copy->dimensionCount = from.dimensionCount;
-    copy->sizes = from.sizes;
-    copy->elementCount = from.elementCount;
-    copy->elements.reserve(from.elements.size());
-    for (const auto& [position, element] : from.elements) {
-        copy->elements.emplace(position, std::make_unique<ScriptValue>(*element));
-    }
-    return copy;
+    return std::make_unique<ScriptArray>(from);
 }
+
+constexpr std::int64_t kPageBits = 10;
+constexpr std::int64_t kPageSize = std::int64_t{1} << kPageBits;
 
 // The numeric operations share one shape: scalars only, the result a Number.
 template <typename Op>
@@ -156,16 +152,56 @@ void ScriptValue::MakeArray(int dimensionCount, const std::int32_t* sizes) {
     array_ = std::move(array);
 }
 
+struct ScriptArray::Page {
+    std::array<ScriptValue, kPageSize> values;
+    std::bitset<kPageSize> reached;
+};
+
+ScriptArray::ScriptArray() = default;
+ScriptArray::~ScriptArray() = default;
+
+ScriptArray::ScriptArray(const ScriptArray& other)
+    : dimensionCount(other.dimensionCount), sizes(other.sizes), elementCount(other.elementCount) {
+    pages_.resize(other.pages_.size());
+    for (std::size_t i = 0; i < other.pages_.size(); ++i) {
+        if (other.pages_[i]) pages_[i] = std::make_unique<Page>(*other.pages_[i]);
+    }
+}
+
+ScriptValue& ScriptArray::Element(std::int64_t position) {
+    const auto index = static_cast<std::size_t>(position >> kPageBits);
+    if (index >= pages_.size()) pages_.resize(index + 1);
+    if (!pages_[index]) pages_[index] = std::make_unique<Page>();
+    Page& page = *pages_[index];
+    const auto offset = static_cast<std::size_t>(position & (kPageSize - 1));
+    page.reached.set(offset);
+    return page.values[offset];
+}
+
+const ScriptValue* ScriptArray::Find(std::int64_t position) const {
+    const auto index = static_cast<std::size_t>(position >> kPageBits);
+    if (position < 0 || index >= pages_.size() || !pages_[index]) return nullptr;
+    const auto offset = static_cast<std::size_t>(position & (kPageSize - 1));
+    return pages_[index]->reached.test(offset) ? &pages_[index]->values[offset] : nullptr;
+}
+
+void ScriptArray::ForEachReached(const std::function<void(std::int64_t, ScriptValue&)>& visit) {
+    for (std::size_t index = 0; index < pages_.size(); ++index) {
+        if (!pages_[index]) continue;
+        for (std::size_t offset = 0; offset < static_cast<std::size_t>(kPageSize); ++offset) {
+            if (pages_[index]->reached.test(offset))
+                visit(static_cast<std::int64_t>(index) * kPageSize + static_cast<std::int64_t>(offset),
+                      pages_[index]->values[offset]);
+        }
+    }
+}
+
 ScriptValue& ScriptValue::Element(std::int64_t position) {
-    std::unique_ptr<ScriptValue>& slot = array_->elements[position];
-    if (!slot) slot = std::make_unique<ScriptValue>();
-    return *slot;
+    return array_->Element(position);
 }
 
 const ScriptValue* ScriptValue::FindElement(std::int64_t position) const {
-    if (!array_) return nullptr;
-    auto it = array_->elements.find(position);
-    return it == array_->elements.end() ? nullptr : it->second.get();
+    return array_ ? array_->Find(position) : nullptr;
 }
 
 void Add(ScriptValue& left, const ScriptValue& right) {

@@ -4,9 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace tavrix {
 
@@ -18,11 +19,27 @@ inline constexpr std::int64_t kMaxArrayElements = 16777216;
 class ScriptValue;
 
 // An array's shape and the elements touched so far; an element never reached is absent and reads as 0.
+// Elements live in pages of consecutive positions made when one of them is first reached, so a large array
+// costs memory only where it is used, and elements never move.
 struct ScriptArray {
+    ScriptArray();
+    ~ScriptArray();
+    ScriptArray(const ScriptArray& other);
+    ScriptArray& operator=(const ScriptArray&) = delete;
+
+    // The element at a position below elementCount, created as the Number 0 when never reached.
+    ScriptValue& Element(std::int64_t position);
+    const ScriptValue* Find(std::int64_t position) const;
+    // Calls `visit(position, element)` for every element reached, in position order.
+    void ForEachReached(const std::function<void(std::int64_t, ScriptValue&)>& visit);
+
     int dimensionCount = 0;
     std::array<std::int32_t, kMaxArrayDimensions> sizes{};
     std::int64_t elementCount = 0;
-    std::unordered_map<std::int64_t, std::unique_ptr<ScriptValue>> elements;
+
+  private:
+    struct Page;
+    std::vector<std::unique_ptr<Page>> pages_;
 };
 
 class ScriptValue {
