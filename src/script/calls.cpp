@@ -90,6 +90,7 @@ bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos
         const ScriptToken* parameter = nullptr;
         bool byRef = false;
         ScriptValue value;
+        std::shared_ptr<ScriptArray> elementsKeptAlive;  // the array a BYREF element lives in
     };
     InlineStack<Binding, 6> bindings;
     std::size_t at = 0;
@@ -117,6 +118,9 @@ bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos
             }
             ++at;
             if (target->IsArray() && arguments[at].Is(TokenKind::LeftBracket)) {
+                // The function may ReDim or replace the array; the element it was given must stay alive
+                // until the call returns, even if what it writes there no longer reaches the array.
+                binding.elementsKeptAlive = target->SharedArray();
                 if (ResolveElement(arguments, at, *target, target)) return true;
             }
             if (!arguments[at].Is(TokenKind::Comma) && !arguments[at].Is(TokenKind::EndOfLine)) {

@@ -100,6 +100,9 @@ class ScriptValue {
     void MakeArray(int dimensionCount, const std::int32_t* sizes);
     const ScriptArray* array() const { return array_.get(); }
     ScriptArray* array() { return array_.get(); }
+    // A share in the array's elements, which outlives a ReDim or an assignment of this value: what a BYREF
+    // parameter bound to one of them holds, so that its reference never points into freed elements.
+    std::shared_ptr<ScriptArray> SharedArray() const { return array_; }
     // The element at a row-major position, created as the Number 0 when never reached.
     ScriptValue& Element(std::int64_t position);
     // The element if it was ever reached.
@@ -112,7 +115,7 @@ class ScriptValue {
     double number_ = 0;
     std::string text_;
     ScriptValue* target_ = nullptr;
-    std::unique_ptr<ScriptArray> array_;
+    std::shared_ptr<ScriptArray> array_;
 };
 
 // Arithmetic changes `left` in place; an Array or Reference on either side leaves it as it was.
