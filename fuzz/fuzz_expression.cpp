@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_host.h"
 #include "script/engine.h"
 #include "script/script_file.h"
 #include "script_fuzzing.h"
-#include "support/test_platform.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (expression.find_first_of("\r\n") != std::string::npos) return 0;
     if (!tavrix::fuzz::OnlyHarmlessBuiltins({expression})) return 0;
 
-    tavrix::test::TestPlatform host;
+    tavrix::fuzz::FuzzHost host;
     tavrix::fuzz::AddFuzzWindows(host.desktop.windows);
     tavrix::CMarquel_ScriptFile script(host.platform);
     tavrix::CMarquel_Script engine(host.platform, script);

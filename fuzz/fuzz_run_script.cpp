@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_host.h"
 #include "script/engine.h"
 #include "script/script_file.h"
 #include "script_fuzzing.h"
-#include "support/test_platform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 4096) return 0;
     std::vector<std::string> lines = tavrix::fuzz::SplitLines(data, size);
     if (!tavrix::fuzz::OnlyHarmlessBuiltins(lines)) return 0;
 
-    tavrix::test::TestPlatform host;
+    tavrix::fuzz::FuzzHost host;
     tavrix::fuzz::AddFuzzWindows(host.desktop.windows);
     tavrix::CMarquel_ScriptFile script(host.platform);
     tavrix::CMarquel_Script engine(host.platform, script);

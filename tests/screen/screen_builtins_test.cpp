@@ -114,7 +114,23 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"RightOfTheScreen", {}, "PIXELGETCOLOR(800, 0)", "1", "1"},
         ScreenCase{"AboveTheScreen", {}, "PIXELGETCOLOR(0, -1)", "1", "1"},
         ScreenCase{"HugeCoordinatesInWindowMode", kWindowPixels, "PIXELGETCOLOR(2147483647, 0)", "1", "1"},
-        ScreenCase{"Unreadable", {}, "PIXELGETCOLOR(10, 20)", "1", "1", Unreadable}),
+        ScreenCase{"Unreadable", {}, "PIXELGETCOLOR(10, 20)", "1", "1", Unreadable},
+        // A canvas keeps its colour under and around the first pixels painted after a resize.
+        ScreenCase{"ResizedCanvasIsItsColour",
+                   {},
+                   "PIXELGETCOLOR(799, 599) = 0xAABBCC",
+                   "1",
+                   "0",
+                   [](ScreenDesktop& d) { d.screen().Resize(800, 600, kInWindow); }},
+        ScreenCase{"PaintedOverAResizedCanvas",
+                   {},
+                   "PIXELGETCOLOR(10, 20) = 0x112233 And PIXELGETCOLOR(11, 20) = 0xAABBCC",
+                   "1",
+                   "0",
+                   [](ScreenDesktop& d) {
+                       d.screen().Resize(800, 600, kInWindow);
+                       d.screen().SetPixel({10, 20}, kTarget);
+                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,7 +189,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"ClippingKeepsTheGrid", {}, "PIXELSEARCH(-5, 0, 50, 50, 0xFF0000, 0, 2)", "21 30"},
         ScreenCase{"ClippingKeepsTheEvenGrid", {}, "PIXELSEARCH(-4, 0, 50, 50, 0xFF0000, 0, 2)", "1", "1"},
         ScreenCase{"WhollyOffScreen", {}, "PIXELSEARCH(900, 0, 1000, 10, 0x000000)", "1", "1"},
-        ScreenCase{"Unreadable", {}, "PIXELSEARCH(0, 0, 799, 599, 0x000000)", "1", "1", Unreadable}),
+        ScreenCase{"Unreadable", {}, "PIXELSEARCH(0, 0, 799, 599, 0x000000)", "1", "1", Unreadable},
+        ScreenCase{"ResizedCanvasInOneColour",
+                   {},
+                   "PIXELSEARCH(3, 4, 799, 599, 0x646464)",
+                   "3 4",
+                   "0",
+                   [](ScreenDesktop& d) { d.screen().Resize(800, 600, kGrey100); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

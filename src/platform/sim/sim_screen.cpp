@@ -8,6 +8,7 @@ namespace tavrix {
 std::optional<std::uint32_t> SimScreen::Pixel(Point at) {
     ++pixelReads_;
     if (!readable_ || !Inside(at)) return std::nullopt;
+    if (canvas_.empty()) return background_;
     return At(at);
 }
 
@@ -21,6 +22,11 @@ bool SimScreen::Snapshot(const Rect& area, ScreenSnapshot& into) {
     }
     into.area = area;
     into.pixels.clear();
+    if (canvas_.empty()) {
+        into.pixels.assign(static_cast<std::size_t>(into.Width()) * static_cast<std::size_t>(into.Height()),
+                           SwapRedAndBlue(background_));
+        return true;
+    }
     into.pixels.reserve(static_cast<std::size_t>(into.Width()) * static_cast<std::size_t>(into.Height()));
     for (int y = area.top; y < area.bottom; ++y) {
         const auto row = canvas_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
@@ -32,14 +38,23 @@ bool SimScreen::Snapshot(const Rect& area, ScreenSnapshot& into) {
 void SimScreen::Resize(int width, int height, std::uint32_t colour) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    canvas_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), colour);
+    background_ = colour;
+    canvas_.clear();
+}
+
+void SimScreen::MakePaintable() {
+    if (canvas_.empty())
+        canvas_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background_);
 }
 
 void SimScreen::SetPixel(Point at, std::uint32_t colour) {
-    if (Inside(at)) At(at) = colour;
+    if (!Inside(at)) return;
+    MakePaintable();
+    At(at) = colour;
 }
 
 void SimScreen::Fill(const Rect& area, std::uint32_t colour) {
+    MakePaintable();
     for (int y = std::max(area.top, 0); y < std::min(area.bottom, height_); ++y) {
         for (int x = std::max(area.left, 0); x < std::min(area.right, width_); ++x) At({x, y}) = colour;
     }

@@ -1,6 +1,7 @@
 // The screen of the simulated desktop: a canvas of pixels the test paints, a cursor shape it sets, and the
 // cursor position shared with the simulated windows. Reads are counted, so that a test can tell a single
-// snapshot from one read per pixel.
+// snapshot from one read per pixel. A canvas in one colour holds no pixels: most desktops are made and thrown
+// away without a pixel painted, and a fuzz target makes one per input.
 #pragma once
 
 #include <cstdint>
@@ -44,11 +45,14 @@ class SimScreen : public Screen {
         return canvas_[static_cast<std::size_t>(at.y) * static_cast<std::size_t>(width_) +
                        static_cast<std::size_t>(at.x)];
     }
+    // Gives the canvas its pixels before the first one is painted.
+    void MakePaintable();
 
     SimWindows& windows_;
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint32_t> canvas_;
+    std::uint32_t background_ = 0;
+    std::vector<std::uint32_t> canvas_;  // empty while the whole canvas is background_
     bool readable_ = true;
     int cursorShape_ = cursor::kArrow;
     int pixelReads_ = 0;
