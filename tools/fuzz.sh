@@ -14,7 +14,8 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 failed=0
 for target in "${targets[@]}"; do
-    work=$(mktemp -d)
+    # New inputs are many small files: in memory where the machine has a memory file system.
+    work=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
     findings=$ROOT/build/fuzz/findings/$target
     mkdir -p "$findings"
     if "$ROOT/build/fuzz/fuzz/fuzz_$target" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
