@@ -1,5 +1,10 @@
 #include "script/builtin_table.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <numeric>
+
 namespace tavrix {
 
 namespace {
@@ -231,11 +236,30 @@ const BuiltinEntry kBuiltinTable[kBuiltinCount] = {
     {"WINWAITNOTACTIVE", 1, 3},
 };
 
+namespace {
+
+// The table's rows in name order, for a binary search: every word of every line the lexer reads, and every
+// handler an engine binds when it is made, is looked up here.
+const std::array<int, kBuiltinCount>& BuiltinsByName() {
+    static const std::array<int, kBuiltinCount> order = [] {
+        std::array<int, kBuiltinCount> rows{};
+        std::iota(rows.begin(), rows.end(), 0);
+        std::sort(rows.begin(), rows.end(),
+                  [](int a, int b) { return std::strcmp(kBuiltinTable[a].name, kBuiltinTable[b].name) < 0; });
+        return rows;
+    }();
+    return order;
+}
+
+}  // namespace
+
 int FindBuiltin(const std::string& upperName) {
-    for (int i = 0; i < kBuiltinCount; ++i) {
-        if (upperName == kBuiltinTable[i].name) return i;
-    }
-    return -1;
+    const std::array<int, kBuiltinCount>& order = BuiltinsByName();
+    auto it = std::lower_bound(order.begin(), order.end(), upperName, [](int row, const std::string& name) {
+        return std::strcmp(kBuiltinTable[row].name, name.c_str()) < 0;
+    });
+    if (it == order.end() || upperName != kBuiltinTable[*it].name) return -1;
+    return *it;
 }
 
 }  // namespace tavrix

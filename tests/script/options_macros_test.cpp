@@ -64,6 +64,17 @@ TEST(OptionTest, EveryFamilyRowRepeatsTheTableCounts) {
     EXPECT_EQ(FindBuiltin("WINWAITNOTACTIVE"), kBuiltinCount - 1);
 }
 
+// The lookup searches the names in sorted order while the table keeps the language's own order ("WAIT" comes
+// after "WINWAIT"): each name must still answer its own row, and near misses none.
+TEST(OptionTest, EveryBuiltinNameFindsItsOwnRow) {
+    for (int i = 0; i < kBuiltinCount; ++i)
+        EXPECT_EQ(FindBuiltin(kBuiltinTable[i].name), i) << kBuiltinTable[i].name;
+    for (const char* name : {"", "A", "AB", "ABSX", "abs", "WINWAITNOTACTIVEX", "ZZZ", "WAI"}) {
+        EXPECT_EQ(FindBuiltin(name), -1) << name;
+    }
+    EXPECT_EQ(FindBuiltin(std::string("ABS\0", 4)), -1);
+}
+
 TEST(MacroTest, ValuesAndNames) {
     test::EngineHarness h;
     ASSERT_TRUE(
