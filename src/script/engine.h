@@ -115,6 +115,7 @@ class CMarquel_Script {
     // --- Expressions and calls (each answers true when it failed; the message has been shown) ---
     bool EvaluateExpression(const TokenList& tokens, std::size_t& pos, ScriptValue& result);
     bool EvaluateCondition(const TokenList& tokens, std::size_t& pos, bool& truth);
+    bool EvaluateAnyExpression(const TokenList& tokens, std::size_t& pos, ScriptValue& result);
     // Cursor on the first [ after an array variable; gives the element (created as 0 when never reached) and
     // its row-major position.
     bool ResolveElement(const TokenList& tokens, std::size_t& pos, ScriptValue& array, ScriptValue*& element,

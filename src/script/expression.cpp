@@ -157,10 +157,111 @@ bool SkipOperand(const TokenList& tokens, std::size_t& pos) {
     }
 }
 
+// The operand a numbers-only expression may hold: a Number literal, or a plain variable (no subscript)
+// holding a Number. Null for anything else, which the full evaluator then handles.
+const ScriptValue* NumberOperand(const TokenList& tokens, std::size_t pos, VariableTable& variables) {
+    const ScriptToken& token = tokens[pos];
+    if (token.kind == TokenKind::Literal) return token.value.IsNumber() ? &token.value : nullptr;
+    if (token.kind != TokenKind::Variable || tokens[pos + 1].Is(TokenKind::LeftBracket)) return nullptr;
+    const ScriptValue* slot = variables.LookupVariable(token);
+    return slot && slot->IsNumber() ? slot : nullptr;
+}
+
+// The binary operators whose result on two Numbers is a plain double operation.
+bool IsNumberOperator(Op op) {
+    switch (op) {
+        case Op::Less:
+        case Op::Greater:
+        case Op::LessEqual:
+        case Op::GreaterEqual:
+        case Op::NotEqual:
+        case Op::Equal:
+        case Op::Plus:
+        case Op::Minus:
+        case Op::Multiply:
+        case Op::Divide:
+            return true;
+        default:
+            return false;
+    }
+}
+
+double ApplyNumberOperator(Op op, double left, double right) {
+    switch (op) {
+        case Op::Less:
+            return left < right ? 1 : 0;
+        case Op::Greater:
+            return left > right ? 1 : 0;
+        case Op::LessEqual:
+            return left <= right ? 1 : 0;
+        case Op::GreaterEqual:
+            return left >= right ? 1 : 0;
+        case Op::NotEqual:
+            return left != right ? 1 : 0;
+        case Op::Equal:
+            return left == right ? 1 : 0;
+        case Op::Plus:
+            return left + right;
+        case Op::Minus:
+            return left - right;
+        case Op::Multiply:
+            return left * right;
+        default:
+            return left / right;
+    }
+}
+
+// Most expressions in loops are Numbers joined by arithmetic and comparisons. Those are worked out here on
+// doubles, without values, strings or calls; anything else (another operand or operator, a bracket, a
+// variable not holding a Number, an expression that would be an error) gives false before any effect, and
+// the full evaluator takes the expression from its start.
+bool EvaluateNumbersOnly(const TokenList& tokens, std::size_t& pos, VariableTable& variables,
+                         double& result) {
+    constexpr std::size_t kDepth = 8;
+    double values[kDepth];
+    Op operators[kDepth];
+    std::size_t valueCount = 0;
+    std::size_t operatorCount = 0;
+    auto reduce = [&] {
+        --operatorCount;
+        --valueCount;
+        values[valueCount - 1] =
+            ApplyNumberOperator(operators[operatorCount], values[valueCount - 1], values[valueCount]);
+    };
+    std::size_t at = pos;
+    for (;;) {
+        const ScriptValue* operand = NumberOperand(tokens, at, variables);
+        if (!operand || valueCount == kDepth) return false;
+        values[valueCount++] = operand->AsNumber();
+        ++at;
+        const ScriptToken& next = tokens[at];
+        if (IsOperand(next.kind)) return false;
+        const Op op = OperatorOf(next, true);
+        if (op == Op::End) break;
+        if (!IsNumberOperator(op)) return false;
+        while (operatorCount > 0 && Level(operators[operatorCount - 1]) >= Level(op)) reduce();
+        operators[operatorCount++] = op;
+        ++at;
+    }
+    while (operatorCount > 0) reduce();
+    result = values[0];
+    pos = at;
+    return true;
+}
 }  // namespace
 
 // An expression: operands and operators up to the first token that cannot continue it.
 bool CMarquel_Script::EvaluateExpression(const TokenList& tokens, std::size_t& pos, ScriptValue& result) {
+    double number = 0;
+    if (EvaluateNumbersOnly(tokens, pos, variables, number)) {
+        result.SetNumber(number);
+        return false;
+    }
+    return EvaluateAnyExpression(tokens, pos, result);
+}
+
+// Kept apart from EvaluateExpression so that the numbers-only way does not pay for setting up its stacks.
+bool CMarquel_Script::EvaluateAnyExpression(const TokenList& tokens, std::size_t& pos, ScriptValue& result) {
     const int column = tokens[pos].column;
     OperatorStack operators;
     operators.Push(Op::End);
