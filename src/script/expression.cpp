@@ -169,21 +169,8 @@ const ScriptValue* NumberOperand(const TokenList& tokens, std::size_t pos, Varia
 
 // The binary operators whose result on two Numbers is a plain double operation.
 bool IsNumberOperator(Op op) {
-    switch (op) {
-        case Op::Less:
-        case Op::Greater:
-        case Op::LessEqual:
-        case Op::GreaterEqual:
-        case Op::NotEqual:
-        case Op::Equal:
-        case Op::Plus:
-        case Op::Minus:
-        case Op::Multiply:
-        case Op::Divide:
-            return true;
-        default:
-            return false;
-    }
+    const int level = Level(op);
+    return (level == 2 && op != Op::StrictEqual) || level == 4 || level == 5;
 }
 
 double ApplyNumberOperator(Op op, double left, double right) {
