@@ -20,7 +20,11 @@
 #include <vector>
 
 #include "app/console/console_dialogs.h"
+#include "platform/high_resolution_timer.h"
 #include "platform/host/platform_host.h"
+#ifndef _WIN32
+#include "platform/sim/sim_screen.h"
+#endif
 #include "robot/robot.h"
 #include "robot/robot_library.h"
 #include "script/builtins/precise_sleep.h"
@@ -41,6 +45,10 @@ double SecondsSince(Clock::time_point start) {
 // that other work on a busy machine disturbs the figures less.
 double CpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double WallSeconds() {
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
 // The engine over the host platform; a message box (a script error) is captured, not shown.
@@ -89,7 +97,8 @@ struct Sizes {
     int textRepeats = 10;
     int prepares = 100;
     int robots = 10000;
-    int sleepRounds = 3;
+    int sleepWaits = 200;
+    int pixelRounds = 20;
 };
 
 struct Workload {
@@ -101,6 +110,8 @@ struct Workload {
     bool overshoot = false;  // figures in milliseconds of overshoot rather than seconds
     // The others run this fraction of the size (their naive appends are quadratic), so no ratio is given.
     int otherDivisor = 1;
+    // How the engine's figures read, where neither seconds nor overshoot fit.
+    std::function<std::string(const Figures&)> format = nullptr;
 };
 
 std::string Scratch(const std::string& leaf) {
@@ -128,9 +139,11 @@ bool Available(const OtherLanguage& language) {
     return figures.error.empty() && figures.values[0] == 1;
 }
 
-// Runs a script once; `setup` may give it variables first (not timed).
+// Runs a script once; `setup` may give it variables first (not timed). Timed by `now`: processor time unless
+// the work happens largely outside the process (as reading the screen does under Wine).
 Figures TimeScript(const std::vector<std::string>& lines,
-                   const std::function<void(CMarquel_Script&)>& setup = nullptr) {
+                   const std::function<void(CMarquel_Script&)>& setup = nullptr,
+                   double (*now)() = CpuSeconds) {
     Engine e;
     e.Load(lines);
     Figures figures;
@@ -139,9 +152,9 @@ Figures TimeScript(const std::vector<std::string>& lines,
         return figures;
     }
     if (setup) setup(e.engine);
-    const double start = CpuSeconds();
+    const double start = now();
     e.engine.RunLines(1, true);
-    figures.values.push_back(CpuSeconds() - start);
+    figures.values.push_back(now() - start);
     if (auto failure = e.Failure()) figures.error = "script error: " + *failure;
     return figures;
 }
@@ -332,16 +345,22 @@ Workload Preparation() {
         "prepare", "PrepareScript of a 200-line script, 100 times",
         [](const Sizes& s) {
             Engine e;
-            e.Load(TwoHundredLines());
+            const std::vector<std::string> lines = TwoHundredLines();
             Figures figures;
-            const auto start = Clock::now();
+            double seconds = 0;
             for (int i = 0; i < s.prepares; ++i) {
-                if (e.engine.PrepareScript("bench.txt")) {
+                // A fresh load each round, so that every preparation does the whole work as when a robot is
+                // opened; only the preparation is timed.
+                e.Load(lines);
+                const auto start = Clock::now();
+                const bool failed = e.engine.PrepareScript("bench.txt");
+                seconds += SecondsSince(start);
+                if (failed) {
                     figures.error = "preparation failed: " + *e.Failure();
                     return figures;
                 }
             }
-            figures.values.push_back(SecondsSince(start));
+            figures.values.push_back(seconds);
             return figures;
         },
         [](const OtherLanguage& l, const Sizes& s) -> std::string {
@@ -395,37 +414,111 @@ Workload RobotListing() {
             }};
 }
 
+// The rectangle the pixel workload scans, and the smaller one read pixel by pixel and scaled up to it.
+constexpr int kScanWidth = 1920;
+constexpr int kScanHeight = 1080;
+constexpr int kPerPixelSide = 64;
+
+// The simulated screen is made as large as the rectangle; a real one must be at least that large already.
+std::string ScreenForPixels(Screen& screen) {
+#ifndef _WIN32
+    if (auto* sim = dynamic_cast<SimScreen*>(&screen)) sim->Resize(kScanWidth, kScanHeight);
+#endif
+    const Rect area = screen.PixelArea();
+    if (area.left <= 0 && area.top <= 0 && area.right >= kScanWidth && area.bottom >= kScanHeight) return {};
+    return "the screen is " + std::to_string(area.right - area.left) + "x" +
+           std::to_string(area.bottom - area.top) + ", smaller than " + std::to_string(kScanWidth) + "x" +
+           std::to_string(kScanHeight);
+}
+
+// One script of the pixel workload in wall-clock seconds per round; the screen is read by another process
+// under Wine, so processor time would leave most of the cost out.
+std::optional<double> PixelScriptSeconds(const std::vector<std::string>& lines, int rounds,
+                                         Figures& figures) {
+    std::string screenProblem;
+    Figures run = TimeScript(
+        lines, [&](CMarquel_Script& engine) { screenProblem = ScreenForPixels(engine.platform.screen); },
+        WallSeconds);
+    if (!screenProblem.empty()) run.error = screenProblem;
+    if (!run.error.empty()) {
+        figures.error = run.error;
+        return std::nullopt;
+    }
+    return run.values[0] / rounds;
+}
+
+Workload Pixels() {
+    const std::string right = N(kScanWidth - 1);
+    const std::string bottom = N(kScanHeight - 1);
+    return {
+        "pixels",
+        "PIXELSEARCH for an absent colour and PIXELCHECKSUM over 0,0-" + right + "," + bottom +
+            ", beside PIXELGETCOLOR over " + N(kPerPixelSide) + "x" + N(kPerPixelSide) + " scaled up",
+        [right, bottom](const Sizes& s) {
+            Figures figures;
+            const std::string rounds = N(s.pixelRounds);
+            const std::string side = N(kPerPixelSide - 1);
+            // No pixel of the screen has the colour, so every search scans the whole rectangle.
+            const auto search = PixelScriptSeconds(
+                {"For $k = 1 To " + rounds, "$p = PIXELSEARCH(0, 0, " + right + ", " + bottom + ", 0x123457)",
+                 "If @ERROR = 0 Then $bad = $x", "Next"},
+                s.pixelRounds, figures);
+            const auto checksum =
+                PixelScriptSeconds({"For $k = 1 To " + rounds,
+                                    "$c = PIXELCHECKSUM(0, 0, " + right + ", " + bottom + ")", "Next"},
+                                   s.pixelRounds, figures);
+            const auto perPixel = PixelScriptSeconds({"For $x = 0 To " + side, "For $y = 0 To " + side,
+                                                      "$c = PIXELGETCOLOR($x, $y)", "Next", "Next"},
+                                                     1, figures);
+            if (!search || !checksum || !perPixel) return figures;
+            const double scale = double{kScanWidth} * kScanHeight / (double{kPerPixelSide} * kPerPixelSide);
+            figures.values = {*search, *checksum, *perPixel * scale};
+            return figures;
+        },
+        nullptr,
+        false,
+        1,
+        [](const Figures& f) {
+            char buffer[160];
+            std::snprintf(buffer, sizeof buffer,
+                          "PIXELSEARCH %.3f ms  PIXELCHECKSUM %.3f ms  PIXELGETCOLOR per pixel %.1f ms "
+                          "(x%.0f / x%.0f)",
+                          f.values[0] * 1000, f.values[1] * 1000, f.values[2] * 1000,
+                          f.values[2] / f.values[0], f.values[2] / f.values[1]);
+            return std::string(buffer);
+        }};
+}
+
 // The overshoot of waits of these lengths: mean and worst in milliseconds, and the earliest return (negative
 // when a wait came back early).
-Figures Overshoot(const std::vector<int>& lengths, int rounds, const std::function<void(int)>& wait) {
+// `waits` waits, going round the lengths in turn.
+Figures Overshoot(const std::vector<int>& lengths, int waits, const std::function<void(int)>& wait) {
     double total = 0, worst = 0, earliest = 1e9;
-    int count = 0;
-    for (int round = 0; round < rounds; ++round) {
-        for (int ms : lengths) {
-            const auto start = Clock::now();
-            wait(ms);
-            double over = SecondsSince(start) * 1000.0 - ms;
-            total += over;
-            worst = std::max(worst, over);
-            earliest = std::min(earliest, over);
-            ++count;
-        }
+    for (int n = 0; n < waits; ++n) {
+        const int ms = lengths[static_cast<std::size_t>(n) % lengths.size()];
+        const auto start = Clock::now();
+        wait(ms);
+        double over = SecondsSince(start) * 1000.0 - ms;
+        total += over;
+        worst = std::max(worst, over);
+        earliest = std::min(earliest, over);
     }
-    return {{total / count, worst, earliest}, {}};
+    return {{total / std::max(waits, 1), worst, earliest}, {}};
 }
 
 const std::vector<int> kShortWaits{1, 2, 3, 4, 5, 6, 7, 8, 9};
 const std::vector<int> kLongWaits{10, 15, 25, 50, 100, 250, 500, 1000};
 
-std::string PythonSleeps(const std::vector<int>& lengths, int rounds) {
+std::string PythonSleeps(const std::vector<int>& lengths, int waits) {
     std::string list;
     for (int ms : lengths) list += std::to_string(ms) + ",";
-    return "import time\ntotal = 0\nworst = 0\nearliest = 1e9\nn = 0\nfor r in range(" +
-           std::to_string(rounds) + "):\n    for ms in [" + list +
-           "]:\n        t = time.perf_counter()\n        time.sleep(ms / 1000)\n"
-           "        over = (time.perf_counter() - t) * 1000 - ms\n        total += over\n"
-           "        worst = max(worst, over)\n        earliest = min(earliest, over)\n        n += 1\n"
-           "print(total / n, worst, earliest)\n";
+    return "import time\ntotal = 0\nworst = 0\nearliest = 1e9\nlengths = [" + list + "]\nfor n in range(" +
+           std::to_string(waits) +
+           "):\n    ms = lengths[n % len(lengths)]\n    t = time.perf_counter()\n    time.sleep(ms / 1000)\n"
+           "    over = (time.perf_counter() - t) * 1000 - ms\n    total += over\n"
+           "    worst = max(worst, over)\n    earliest = min(earliest, over)\n"
+           "print(total / max(" +
+           std::to_string(waits) + ", 1), worst, earliest)\n";
 }
 
 Workload Sleeps(const std::string& name, bool viaWaitState, const std::vector<int>& lengths) {
@@ -437,7 +530,9 @@ Workload Sleeps(const std::string& name, bool viaWaitState, const std::vector<in
                 Engine e;
                 e.Load({});
                 e.engine.PrepareScript("bench.txt");
-                return Overshoot(lengths, s.sleepRounds, [&](int ms) {
+                // As while a robot runs.
+                const HighResolutionTimer resolution(e.host.platform().clock);
+                return Overshoot(lengths, s.sleepWaits, [&](int ms) {
                     if (viaWaitState) {
                         ScriptValue result;
                         e.engine.RunWait(EngineState::Sleeping, ms, result);
@@ -447,7 +542,7 @@ Workload Sleeps(const std::string& name, bool viaWaitState, const std::vector<in
                 });
             },
             [lengths](const OtherLanguage& l, const Sizes& s) -> std::string {
-                return l.name == kPython.name ? PythonSleeps(lengths, s.sleepRounds) : std::string();
+                return l.name == kPython.name ? PythonSleeps(lengths, s.sleepWaits) : std::string();
             },
             true};
 }
@@ -460,6 +555,7 @@ std::vector<Workload> AllWorkloads() {
             StringFunctions(),
             Preparation(),
             RobotListing(),
+            Pixels(),
             Sleeps("precise-short", false, kShortWaits),
             Sleeps("precise-long", false, kLongWaits),
             Sleeps("wait-short", true, kShortWaits),
@@ -495,7 +591,7 @@ int Main(const std::vector<std::string>& args) {
     std::vector<std::string> chosen;
     for (const std::string& arg : args) {
         if (arg == "--quick") {
-            sizes = {1000000, 100000, 100000, 300, 2, 10, 1000, 1};
+            sizes = {1000000, 100000, 100000, 300, 2, 10, 1000, 18, 3};
         } else if (arg == "--engine-only") {
             others = false;
         } else if (arg == "--list") {
@@ -521,9 +617,9 @@ int Main(const std::vector<std::string>& args) {
         const bool ms = w.overshoot;
         const Figures mine = w.engine(sizes);
         std::string line = w.name + std::string(w.name.size() < 14 ? 14 - w.name.size() : 1, ' ') +
-                           "tavrix " + Format(mine, ms);
+                           "tavrix " + (w.format && mine.error.empty() ? w.format(mine) : Format(mine, ms));
         for (const OtherLanguage& language : languages) {
-            const std::string program = w.other(language, sizes);
+            const std::string program = w.other ? w.other(language, sizes) : std::string();
             if (program.empty()) continue;
             const Figures theirs = RunOther(language, program);
             line += "   " + std::string(language.name) + " " + Format(theirs, ms);

@@ -21,6 +21,14 @@ class Clock {
     virtual std::int64_t PerformanceFrequency() = 0;
     // Gives up the processor for about `ms` milliseconds (0 only yields).
     virtual void Sleep(std::uint32_t ms) = 0;
+    // The same for microseconds, where the system sleeps that finely; elsewhere whole milliseconds, rounded
+    // down, so that the sleep ends no later than asked plus the usual overshoot.
+    virtual void SleepMicroseconds(std::int64_t us) {
+        Sleep(static_cast<std::uint32_t>(us > 0 ? us / 1000 : 0));
+    }
+    // How far past its end a sleep may wake (with the resolution raised): a precise wait sleeps until this
+    // much is left and spins the rest.
+    virtual std::int64_t SleepOvershootMicroseconds() { return 2000; }
 
     // Starts a one-shot timer, with the system's timer resolution raised to its finest for the timer's life.
     // `fired` runs once after `ms`, on the timer's own thread where the system has one, so it may only touch

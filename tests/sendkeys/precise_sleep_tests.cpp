@@ -30,6 +30,10 @@ class RecordingClock : public Clock {
     std::int64_t nowUs() const { return nowUs_; }
     std::vector<std::uint32_t> sleeps;
 
+  protected:
+    void Advance(std::int64_t us) { nowUs_ += us; }
+    int percent() const { return sleepPercent_; }
+
   private:
     std::int64_t frequency_;
     int sleepPercent_;
@@ -96,6 +100,56 @@ TEST(PreciseSleepTest, EndsWithinAYieldOfTheWaitOnTheSimulatedClock) {
         EXPECT_LE(waited, ms * 1000LL + 10) << ms;
     }
 }
+
+// A clock that sleeps in microseconds and overshoots by at most 250 us: each sleep takes `sleepPercent` of
+// what it asks, and the spin covers what is left.
+class FineRecordingClock : public RecordingClock {
+  public:
+    explicit FineRecordingClock(int sleepPercent) : RecordingClock(1'000'000'000, sleepPercent) {}
+    void SleepMicroseconds(std::int64_t us) override {
+        fineSleeps.push_back(us);
+        if (us <= 0) {
+            Sleep(0);
+        } else {
+            Advance(us * percent() / 100);
+        }
+    }
+    std::int64_t SleepOvershootMicroseconds() override { return 250; }
+    std::vector<std::int64_t> fineSleeps;
+};
+
+struct FineSleepCase {
+    const char* name;
+    int ms;
+    int sleepPercent;
+    std::vector<std::int64_t> expectedSleeps;  // microseconds; 0 is a yield of the spin
+};
+
+class FineSleepTest : public ::testing::TestWithParam<FineSleepCase> {};
+
+// Where sleeps are fine the spin is only the clock's margin, not a whole two milliseconds.
+TEST_P(FineSleepTest, SpinsOnlyTheClocksMargin) {
+    const FineSleepCase& c = GetParam();
+    FineRecordingClock clock(c.sleepPercent);
+    PreciseSleep(clock, c.ms);
+    EXPECT_EQ(clock.fineSleeps, c.expectedSleeps);
+    EXPECT_GE(clock.nowUs(), c.ms * 1000);
+    if (c.sleepPercent <= 100) {
+        EXPECT_LE(clock.nowUs(), c.ms * 1000 + kYieldUs);
+    }
+}
+
+std::vector<std::int64_t> ThenYields(std::vector<std::int64_t> sleeps, std::size_t yields) {
+    sleeps.insert(sleeps.end(), yields, 0);
+    return sleeps;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, FineSleepTest,
+    ::testing::Values(FineSleepCase{"OneMillisecondSleepsMostOfIt", 1, 100, ThenYields({750}, 3)},
+                      FineSleepCase{"LongWaitSleepsAllButTheMargin", 1000, 100, ThenYields({999'750}, 3)},
+                      FineSleepCase{"OvershootingSleepEndsAtOnce", 10, 200, {9750}}),
+    [](const ::testing::TestParamInfo<FineSleepCase>& info) { return std::string(info.param.name); });
 
 TEST(PreciseSleepTest, CounterAfterRoundsUp) {
     RecordingClock clock(32'768, 100);

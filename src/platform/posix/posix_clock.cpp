@@ -41,6 +41,18 @@ void PosixClock::Sleep(std::uint32_t ms) {
     }
 }
 
+// Until an absolute time on the monotonic clock, so that an interrupted sleep resumes without drifting.
+void PosixClock::SleepMicroseconds(std::int64_t us) {
+    if (us <= 0) {
+        sched_yield();
+        return;
+    }
+    const std::int64_t until = MonotonicNanoseconds() + us * 1000;
+    const timespec ts{static_cast<time_t>(until / 1'000'000'000), static_cast<long>(until % 1'000'000'000)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+    }
+}
+
 void PosixClock::Stop(Timer& timer) {
     {
         std::lock_guard lock(timer.mutex);

@@ -23,6 +23,10 @@ class PosixClock : public Clock {
     std::int64_t PerformanceCounter() override;
     std::int64_t PerformanceFrequency() override { return 1'000'000'000; }
     void Sleep(std::uint32_t ms) override;
+    void SleepMicroseconds(std::int64_t us) override;
+    // The kernel wakes a sleeper within tens of microseconds on an idle machine; the margin leaves room for a
+    // busy one, and the spin still covers whatever is left.
+    std::int64_t SleepOvershootMicroseconds() override { return 250; }
     // Each timer waits on a thread of its own; the callback runs there.
     std::uint32_t StartOneShotTimer(std::uint32_t ms, std::function<void()> fired) override;
     void CancelTimer(std::uint32_t id) override;

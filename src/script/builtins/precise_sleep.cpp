@@ -3,11 +3,14 @@
 namespace tavrix {
 
 namespace {
-// What a sleep may overshoot by: the bulk sleep stops this far short of the target and the rest is spun.
-// With the timer resolution raised a sleep overshoots by about a millisecond; the old platform family only
-// wakes on its 55 ms tick.
-constexpr std::int64_t kSpinMarginMs = 2;
-constexpr std::int64_t kSpinMarginMs9x = 55;
+// The old platform family only wakes on its 55 ms tick, whatever its clock says.
+constexpr std::int64_t kSleepOvershootUs9x = 55'000;
+
+// What is left until `target`, in microseconds; split so that a counter of nanoseconds cannot overflow.
+std::int64_t MicrosecondsUntil(std::int64_t now, std::int64_t target, std::int64_t frequency) {
+    const std::int64_t left = target - now;
+    return left / frequency * 1'000'000 + left % frequency * 1'000'000 / frequency;
+}
 }  // namespace
 
 std::int64_t CounterAfter(Clock& clock, std::int64_t start, std::int64_t ms) {
@@ -21,11 +24,13 @@ std::int64_t CounterAfter(Clock& clock, std::int64_t start, std::int64_t ms) {
 void SleepUntilCounter(Clock& clock, std::int64_t target, bool win9x) {
     const std::int64_t frequency = clock.PerformanceFrequency();
     if (frequency <= 0) return;
-    const std::int64_t margin = win9x ? kSpinMarginMs9x : kSpinMarginMs;
+    // The bulk is slept, stopping short by what a sleep may overshoot; the last stretch is spun on the
+    // counter, which alone decides when the wait is over, so it never ends early.
+    const std::int64_t margin = win9x ? kSleepOvershootUs9x : clock.SleepOvershootMicroseconds();
     for (std::int64_t now = clock.PerformanceCounter(); now < target; now = clock.PerformanceCounter()) {
-        const std::int64_t leftMs = (target - now) * 1000 / frequency;
+        const std::int64_t leftUs = MicrosecondsUntil(now, target, frequency);
         // Yielding is what moves a simulated clock on, so the spin always makes progress.
-        clock.Sleep(leftMs > margin ? static_cast<std::uint32_t>(leftMs - margin) : 0);
+        clock.SleepMicroseconds(leftUs > margin ? leftUs - margin : 0);
     }
 }
 
