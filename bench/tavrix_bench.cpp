@@ -608,6 +608,10 @@ int Main(const std::vector<std::string>& args) {
         }
     }
     std::vector<OtherLanguage> languages;
+#ifdef _WIN32
+    // The Linux interpreters cannot be started from a Windows program under Wine; probing them only stalls.
+    others = false;
+#endif
     if (others) {
         for (const OtherLanguage& language : {kPython, kLua, kTcl})
             if (Available(language)) languages.push_back(language);

@@ -1,7 +1,30 @@
 #!/usr/bin/env bash
-# Builds the benchmark program natively and runs it; arguments go to it (--quick, --engine-only, workload names).
+# Builds the benchmark program and runs it; arguments go to it (--quick, --engine-only, workload names).
+# With --wine first: the Windows build under Wine on a private 1920x1080 X display (the real Win32 screen for
+# the pixel workload), stopped again on exit; the other languages are not run there.
 set -eu
 cd "$(dirname "$0")/.."
-cmake --preset native >/dev/null
-cmake --build build/native -j2 --target tavrix_bench >/dev/null
-exec build/native/bench/tavrix_bench "$@"
+if [ "${1:-}" != "--wine" ]; then
+    cmake --preset native >/dev/null
+    cmake --build build/native -j2 --target tavrix_bench >/dev/null
+    exec build/native/bench/tavrix_bench "$@"
+fi
+shift
+cmake --preset win64 >/dev/null
+cmake --build build/win64 -j2 --target tavrix_bench >/dev/null
+WINE_DIR=$(mktemp -d /tmp/tavrix-bench-wine.XXXXXX)
+XVFB_PID=""
+stop() {
+    WINEPREFIX=$WINE_DIR/prefix wineserver -k >/dev/null 2>&1 || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" >/dev/null 2>&1
+    rm -rf "$WINE_DIR"
+}
+trap stop EXIT
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$WINE_DIR/display" >/dev/null 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 300); do [ -s "$WINE_DIR/display" ] && break; sleep 0.1; done
+[ -s "$WINE_DIR/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$WINE_DIR/display")
+export WINEPREFIX=$WINE_DIR/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+wineboot -i >/dev/null 2>&1 </dev/null
+wine build/win64/bench/tavrix_bench.exe --engine-only "$@" </dev/null
