@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine_harness.h"
 #include "script/expression_table.h"
 
@@ -109,6 +112,31 @@ TEST(ShortCircuitTest, SkipInsideASubscriptRunsToTheEndOfTheLine) {
     EXPECT_EQ(h.OnlyBoxText(),
               "Line 2:\n\n$r = $a[1 Or 2]\n$r = $a[1 Or 2^ ERROR\n\nError: Array variable subscript badly "
               "formatted.");
+}
+
+// Expressions of Numbers alone are worked out on doubles; an expression opening with a bracket always takes
+// the full evaluator. Every mix of operands (negative, zero, fractional, huge) and operators must give the
+// same value both ways, or a loop would compute something else from the same line than a bracketed copy of
+// it.
+TEST(NumbersOnlyTest, AgreesWithTheFullEvaluator) {
+    const std::vector<std::string> operands{"$a", "$b", "$z", "0.5", "$big"};
+    const std::vector<std::string> operators{"+", "-", "*", "/", "<", ">", "<=", ">=", "<>", "="};
+    std::vector<std::string> lines{"$a = 7", "$b = -2.5", "$z = 0", "$big = 1e308"};
+    std::vector<std::string> expressions;
+    for (const std::string& x : operands)
+        for (const std::string& f : operators)
+            for (const std::string& y : operands)
+                for (const std::string& g : operators)
+                    expressions.push_back(x + " " + f + " " + y + " " + g + " " + x);
+    for (std::size_t i = 0; i < expressions.size(); ++i) {
+        lines.push_back("$n" + std::to_string(i) + " = " + expressions[i]);
+        lines.push_back("$f" + std::to_string(i) + " = (" + expressions[i] + ")");
+    }
+    test::EngineHarness h;
+    ASSERT_TRUE(h.Run(lines));
+    EXPECT_EQ(h.OnlyBoxText(), "<0 boxes>");
+    for (std::size_t i = 0; i < expressions.size(); ++i)
+        EXPECT_EQ(h.Global("n" + std::to_string(i)), h.Global("f" + std::to_string(i))) << expressions[i];
 }
 
 }  // namespace
