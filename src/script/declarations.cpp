@@ -247,9 +247,16 @@ bool CMarquel_Script::Assignment(const TokenList& tokens) {
         return true;
     }
     ++pos;
+    // A Number result goes straight into its place: no value is made, moved and destroyed.
+    double number = 0;
+    std::size_t end = pos;
+    if (EvaluateNumber(tokens, end, number) && tokens[end].Is(TokenKind::EndOfLine)) {
+        (elementPosition ? slot->Element(*elementPosition) : *slot).SetNumber(number);
+        return false;
+    }
     if (!elementPosition && AppendInPlace(tokens, pos, *slot)) return false;
     ScriptValue value;
-    if (EvaluateExpression(tokens, pos, value)) return true;
+    if (EvaluateAnyExpression(tokens, pos, value)) return true;
     if (!tokens[pos].Is(TokenKind::EndOfLine)) {
         ReportError(msg::kTextAfterStatement, tokens[pos].column);
         return true;

@@ -37,6 +37,7 @@ class HotkeyQueue {
   public:
     void Push(int id);
     std::optional<int> Pop();
+    bool Empty() const { return count_ == 0; }
 
   private:
     std::array<int, 64> ids_{};
@@ -116,6 +117,9 @@ class CMarquel_Script {
     bool EvaluateExpression(const TokenList& tokens, std::size_t& pos, ScriptValue& result);
     bool EvaluateCondition(const TokenList& tokens, std::size_t& pos, bool& truth);
     bool EvaluateAnyExpression(const TokenList& tokens, std::size_t& pos, ScriptValue& result);
+    // The way of expressions of Numbers joined by arithmetic and comparisons: true when the expression was
+    // worked out on doubles (`pos` then after it); false, with nothing changed, for anything else.
+    bool EvaluateNumber(const TokenList& tokens, std::size_t& pos, double& result);
     // Cursor on the first [ after an array variable; gives the element (created as 0 when never reached) and
     // its row-major position.
     bool ResolveElement(const TokenList& tokens, std::size_t& pos, ScriptValue& array, ScriptValue*& element,
@@ -195,6 +199,12 @@ class CMarquel_Script {
     bool CheckCalls();
     void RegisterLabels(int startLine);
     bool ServiceWaitState();
+    // False only when EngineYield would find nothing to do: running, no queued hotkey, no long wait and no
+    // background function. Checked before every line, so it stays inline.
+    bool MayNeedService() const {
+        return state != EngineState::Running || adlib.enabled || !hotkeyQueue.Empty() ||
+               longWaitActive.load(std::memory_order_relaxed);
+    }
     bool SleepingEnds();
     bool RunBackgroundFunction(const std::string& function);
     void CancelLongWait();

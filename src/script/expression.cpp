@@ -237,6 +237,10 @@ bool EvaluateNumbersOnly(const TokenList& tokens, std::size_t& pos, VariableTabl
 }
 }  // namespace
 
+bool CMarquel_Script::EvaluateNumber(const TokenList& tokens, std::size_t& pos, double& result) {
+    return EvaluateNumbersOnly(tokens, pos, variables, result);
+}
+
 // An expression: operands and operators up to the first token that cannot continue it.
 bool CMarquel_Script::EvaluateExpression(const TokenList& tokens, std::size_t& pos, ScriptValue& result) {
     double number = 0;

@@ -159,7 +159,7 @@ bool CMarquel_Script::RunLines(int startLine, bool topLevel) {
         }
         if (afterMessagesPumped) afterMessagesPumped();
         if (state == EngineState::Stopping) break;
-        if (EngineYield()) continue;
+        if (MayNeedService() && EngineYield()) continue;
         if (useRecWin && recordedWindowCheck && !recordedWindowCheck(nextLine)) break;
         currentLine = nextLine++;
         const std::string* text = script.LineText(currentLine);
@@ -332,8 +332,6 @@ bool CMarquel_Script::SleepingEnds() {
 
 bool CMarquel_Script::ExecuteStatement(const TokenList& tokens, int& nextLine) {
     const ScriptToken& first = tokens[0];
-    std::size_t pos = 0;
-    ScriptValue result;
     switch (first.kind) {
         case TokenKind::Keyword:
             return KeywordStatement(tokens, nextLine);
@@ -343,6 +341,8 @@ bool CMarquel_Script::ExecuteStatement(const TokenList& tokens, int& nextLine) {
             return false;
         case TokenKind::Builtin:
         case TokenKind::UserFunction: {
+            std::size_t pos = 0;
+            ScriptValue result;
             bool failed = first.Is(TokenKind::Builtin) ? CallBuiltin(tokens, pos, result)
                                                        : CallUserFunction(tokens, pos, result);
             if (failed) return true;

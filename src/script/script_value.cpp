@@ -64,8 +64,6 @@ ScriptValue& ScriptValue::CopyFrom(const ScriptValue& other) {
     return *this;
 }
 
-ScriptValue::~ScriptValue() = default;
-
 ScriptValue ScriptValue::Number(double value) {
     ScriptValue v;
     v.SetNumber(value);

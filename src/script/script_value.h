@@ -54,7 +54,7 @@ class ScriptValue {
     }
     ScriptValue(ScriptValue&&) noexcept = default;
     ScriptValue& operator=(ScriptValue&&) noexcept = default;
-    ~ScriptValue();
+    ~ScriptValue() = default;
 
     static ScriptValue Number(double value);
     static ScriptValue Integer(std::int32_t value) { return Number(value); }
