@@ -157,16 +157,6 @@ bool SkipOperand(const TokenList& tokens, std::size_t& pos) {
     }
 }
 
-// The operand a numbers-only expression may hold: a Number literal, or a plain variable (no subscript)
-// holding a Number. Null for anything else, which the full evaluator then handles.
-const ScriptValue* NumberOperand(const TokenList& tokens, std::size_t pos, VariableTable& variables) {
-    const ScriptToken& token = tokens[pos];
-    if (token.kind == TokenKind::Literal) return token.value.IsNumber() ? &token.value : nullptr;
-    if (token.kind != TokenKind::Variable || tokens[pos + 1].Is(TokenKind::LeftBracket)) return nullptr;
-    const ScriptValue* slot = variables.LookupVariable(token);
-    return slot && slot->IsNumber() ? slot : nullptr;
-}
-
 // The binary operators whose result on two Numbers is a plain double operation.
 bool IsNumberOperator(Op op) {
     const int level = Level(op);
@@ -198,41 +188,82 @@ double ApplyNumberOperator(Op op, double left, double right) {
     }
 }
 
-// Most expressions in loops are Numbers joined by arithmetic and comparisons. Those are worked out here on
-// doubles, without values, strings or calls; anything else (another operand or operator, a bracket, a
-// variable not holding a Number, an expression that would be an error) gives false before any effect, and
-// the full evaluator takes the expression from its start.
-bool EvaluateNumbersOnly(const TokenList& tokens, std::size_t& pos, VariableTable& variables,
-                         double& result) {
-    constexpr std::size_t kDepth = 8;
-    double values[kDepth];
-    Op operators[kDepth];
-    std::size_t valueCount = 0;
+constexpr std::size_t kNumberDepth = 8;
+
+// Whether the expression at `pos` is Number literals and plain variables (no subscript) joined by the number
+// operators, up to kNumberDepth operands; if so, its operands and operators in postfix order, which applies
+// them as precedence and left-to-right order say.
+NumberShape ShapeOf(const TokenList& tokens, std::size_t pos) {
+    NumberShape shape;
+    std::uint8_t operators[kNumberDepth];
     std::size_t operatorCount = 0;
-    auto reduce = [&] {
-        --operatorCount;
-        --valueCount;
-        values[valueCount - 1] =
-            ApplyNumberOperator(operators[operatorCount], values[valueCount - 1], values[valueCount]);
+    std::size_t operandCount = 0;
+    std::size_t offset = 0;
+    auto decide = [&](NumberShape::Verdict verdict, std::size_t deciding) {
+        shape.verdict = verdict;
+        shape.decidingOffset = static_cast<std::uint8_t>(deciding);
+        shape.deciding = &tokens[pos + deciding];
+        return shape;
     };
-    std::size_t at = pos;
+    auto step = [&](std::uint8_t code) { shape.steps[shape.stepCount++] = code; };
     for (;;) {
-        const ScriptValue* operand = NumberOperand(tokens, at, variables);
-        if (!operand || valueCount == kDepth) return false;
-        values[valueCount++] = operand->AsNumber();
-        ++at;
-        const ScriptToken& next = tokens[at];
-        if (IsOperand(next.kind)) return false;
+        const ScriptToken& token = tokens[pos + offset];
+        if (token.kind == TokenKind::Variable) {
+            if (tokens[pos + offset + 1].Is(TokenKind::LeftBracket))
+                return decide(NumberShape::Verdict::Other, offset + 1);
+        } else if (token.kind != TokenKind::Literal || !token.value.IsNumber()) {
+            return decide(NumberShape::Verdict::Other, offset);
+        }
+        if (operandCount == kNumberDepth) return decide(NumberShape::Verdict::Other, offset);
+        ++operandCount;
+        step(static_cast<std::uint8_t>(offset));
+        ++offset;
+        const ScriptToken& next = tokens[pos + offset];
+        if (IsOperand(next.kind)) return decide(NumberShape::Verdict::Other, offset);
         const Op op = OperatorOf(next, true);
         if (op == Op::End) break;
-        if (!IsNumberOperator(op)) return false;
-        while (operatorCount > 0 && Level(operators[operatorCount - 1]) >= Level(op)) reduce();
-        operators[operatorCount++] = op;
-        ++at;
+        if (!IsNumberOperator(op)) return decide(NumberShape::Verdict::Other, offset);
+        while (operatorCount > 0 && Level(static_cast<Op>(operators[operatorCount - 1])) >= Level(op))
+            step(NumberShape::kOperator + operators[--operatorCount]);
+        operators[operatorCount++] = static_cast<std::uint8_t>(op);
+        ++offset;
     }
-    while (operatorCount > 0) reduce();
+    while (operatorCount > 0) step(NumberShape::kOperator + operators[--operatorCount]);
+    return decide(NumberShape::Verdict::Numbers, offset);
+}
+
+// Most expressions in loops are Numbers joined by arithmetic and comparisons. Those are worked out here on
+// doubles, without values, strings or calls, by the steps their first token keeps; anything else (another
+// operand or operator, a bracket, a variable not holding a Number, an expression that would be an error)
+// gives false before any effect, and the full evaluator takes the expression from its start.
+bool EvaluateNumbersOnly(const TokenList& tokens, std::size_t& pos, VariableTable& variables,
+                         double& result) {
+    const ScriptToken& first = tokens[pos];
+    NumberShape& shape = first.shape;
+    if (shape.verdict == NumberShape::Verdict::Unknown ||
+        &tokens[pos + shape.decidingOffset] != shape.deciding)
+        shape = ShapeOf(tokens, pos);
+    if (shape.verdict != NumberShape::Verdict::Numbers) return false;
+    double values[kNumberDepth];
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < shape.stepCount; ++i) {
+        const std::uint8_t code = shape.steps[i];
+        if (code < NumberShape::kOperator) {
+            const ScriptToken& operand = tokens[pos + code];
+            const ScriptValue* value = &operand.value;
+            if (operand.kind == TokenKind::Variable) {
+                value = variables.LookupVariable(operand);
+                if (!value || !value->IsNumber()) return false;
+            }
+            values[count++] = value->AsNumber();
+        } else {
+            --count;
+            values[count - 1] = ApplyNumberOperator(static_cast<Op>(code - NumberShape::kOperator),
+                                                    values[count - 1], values[count]);
+        }
+    }
     result = values[0];
-    pos = at;
+    pos += shape.decidingOffset;
     return true;
 }
 }  // namespace

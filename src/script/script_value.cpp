@@ -91,15 +91,8 @@ void ScriptValue::SetText(std::string text) {
     array_.reset();
 }
 
-double ScriptValue::AsNumber() const {
-    switch (kind_) {
-        case ValueKind::Number:
-            return number_;
-        case ValueKind::String:
-            return TextToNumber(text_);
-        default:
-            return 0;
-    }
+double ScriptValue::OtherAsNumber() const {
+    return kind_ == ValueKind::String ? TextToNumber(text_) : 0;
 }
 
 std::int32_t ScriptValue::AsInteger() const {

@@ -87,7 +87,7 @@ class ScriptValue {
         }
     }
 
-    double AsNumber() const;
+    double AsNumber() const { return kind_ == ValueKind::Number ? number_ : OtherAsNumber(); }
     std::int32_t AsInteger() const;
     std::string AsText() const;
     // The text of a String without a copy; null for other kinds.
@@ -110,6 +110,7 @@ class ScriptValue {
 
   private:
     ScriptValue& CopyFrom(const ScriptValue& other);
+    double OtherAsNumber() const;
 
     ValueKind kind_ = ValueKind::Number;
     double number_ = 0;

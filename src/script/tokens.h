@@ -1,6 +1,7 @@
 // The tokens of one script line and the keyword table.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -85,9 +86,28 @@ extern const char* const kKeywordNames[kKeywordCount];
 struct NameCache {
     const void* owner = nullptr;
     std::uint64_t epoch = 0;
+    std::uint64_t localEpoch = 0;
     void* found = nullptr;
     std::size_t index = 0;
     std::string upper;  // the name upper-cased, once needed
+};
+
+struct ScriptToken;
+
+// What the numbers-only way of expressions found out about the expression that starts at a token. It depends
+// on the tokens alone, from that one to the deciding one, and holds while the list read gives that very token
+// at that place: a view of a call's arguments shares the tokens of its line but ends in a token of its own
+// where the line goes on, and a copy of the tokens works its shapes out again.
+struct NumberShape {
+    static constexpr std::size_t kMaxSteps = 15;
+    static constexpr std::uint8_t kOperator = 0x80;
+    enum class Verdict : std::uint8_t { Unknown, Numbers, Other };
+    Verdict verdict = Verdict::Unknown;
+    std::uint8_t decidingOffset = 0;  // for Numbers: the token after the expression
+    std::uint8_t stepCount = 0;
+    const ScriptToken* deciding = nullptr;  // only compared, never read
+    // In postfix order: an operand's offset from the first token, or kOperator + an operator code.
+    std::array<std::uint8_t, kMaxSteps> steps{};
 };
 
 struct ScriptToken {
@@ -95,10 +115,11 @@ struct ScriptToken {
     ScriptValue value;  // keyword or built-in index; literal; name text
     int column = 0;
     mutable NameCache cache{};
+    mutable NumberShape shape{};
 
     bool Is(TokenKind k) const { return kind == k; }
     bool IsKeyword(Keyword k) const {
-        return kind == TokenKind::Keyword && value.AsInteger() == static_cast<int>(k);
+        return kind == TokenKind::Keyword && value.AsNumber() == static_cast<double>(k);
     }
     Keyword keyword() const { return static_cast<Keyword>(value.AsInteger()); }
     int index() const { return value.AsInteger(); }

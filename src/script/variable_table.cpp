@@ -33,6 +33,7 @@ VariableScope::Entry& VariableScope::NewEntry(const std::string& upperName) {
     Entry& entry = entries_[live_++];
     entry.name = upperName;
     entry.alias = nullptr;
+    Touch();
     if (!index_.empty()) {
         index_.emplace(upperName, live_ - 1);
     } else if (live_ >= kIndexFrom) {
@@ -73,6 +74,7 @@ void VariableScope::SetAlias(const std::string& upperName, ScriptValue* target) 
     if (!entry) entry = &NewEntry(upperName);
     if (entry->owned) *entry->owned = ScriptValue();
     entry->alias = target;
+    Touch();
 }
 
 void VariableScope::Reset() {
@@ -83,6 +85,7 @@ void VariableScope::Reset() {
     }
     live_ = 0;
     index_.clear();
+    Touch();
 }
 
 VariableScope& VariableTable::ScopeFor(VariableMode mode) {
@@ -91,12 +94,10 @@ VariableScope& VariableTable::ScopeFor(VariableMode mode) {
 }
 
 void VariableTable::CreateVariable(const std::string& name, const ScriptValue& value, VariableMode mode) {
-    ++epoch_;
     ScopeFor(mode).Set(UpperCase1252(name), value);
 }
 
 void VariableTable::CreateLocal(const ScriptToken& name, ScriptValue value) {
-    ++epoch_;
     ScopeFor(VariableMode::Local).Set(UpperName(name), std::move(value));
 }
 
@@ -113,32 +114,29 @@ ScriptValue* VariableTable::LookupVariable(const std::string& name, VariableMode
     return FindNormal(upper);
 }
 
-ScriptValue* VariableTable::LookupVariable(const ScriptToken& token) {
-    NameCache& cache = token.cache;
-    if (cache.owner == this && cache.epoch == epoch_) return static_cast<ScriptValue*>(cache.found);
+ScriptValue* VariableTable::LookupAndKeep(const ScriptToken& token) {
     ScriptValue* slot = FindNormal(UpperName(token));
+    NameCache& cache = token.cache;
     cache.owner = this;
-    cache.epoch = epoch_;
+    cache.epoch = global_.Stamp();
+    cache.localEpoch = LocalStamp();
     cache.found = slot;
     return slot;
 }
 
 bool VariableTable::CreateAlias(const std::string& name, ScriptValue* target) {
     if (depth_ == 0) return false;
-    ++epoch_;
     locals_[depth_ - 1]->SetAlias(UpperCase1252(name), target);
     return true;
 }
 
 void VariableTable::PushScope() {
-    ++epoch_;
-    if (depth_ == locals_.size()) locals_.push_back(std::make_unique<VariableScope>());
+    if (depth_ == locals_.size()) locals_.push_back(std::make_unique<VariableScope>(stamps_));
     ++depth_;
 }
 
 void VariableTable::PopScope() {
     if (depth_ == 0) return;
-    ++epoch_;
     locals_[--depth_]->Reset();
 }
 

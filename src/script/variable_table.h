@@ -20,6 +20,14 @@ enum class VariableMode { Normal, Dim = Normal, Local, Global };
 // index.
 class VariableScope {
   public:
+    // `stamps` gives every change of any scope of the table a number of its own.
+    explicit VariableScope(std::uint64_t& stamps) : stamps_(stamps) { Touch(); }
+    VariableScope(const VariableScope&) = delete;
+    VariableScope& operator=(const VariableScope&) = delete;
+
+    // Changes whenever a name of this scope comes, goes or becomes an alias: until then a name found here
+    // stays where it was found.
+    std::uint64_t Stamp() const { return stamp_; }
     // The value of `upperName`, or null.
     ScriptValue* Find(const std::string& upperName);
     // Sets the value, creating the entry; an alias entry's target is overwritten.
@@ -45,17 +53,30 @@ class VariableScope {
     std::vector<Entry> entries_;  // the first `live_` are in use
     std::size_t live_ = 0;
     std::unordered_map<std::string, std::size_t> index_;  // once the scope has many entries
+    std::uint64_t& stamps_;
+    std::uint64_t stamp_ = 0;
+    void Touch() { stamp_ = ++stamps_; }
 };
 
 class VariableTable {
   public:
+    VariableTable() = default;
+    VariableTable(const VariableTable&) = delete;
+    VariableTable& operator=(const VariableTable&) = delete;
+
     void CreateVariable(const std::string& name, const ScriptValue& value, VariableMode mode);
     // CreateVariable with mode Local, taking the value over; the name token's upper-case name is kept in it.
     void CreateLocal(const ScriptToken& name, ScriptValue value);
     ScriptValue* LookupVariable(const std::string& name, VariableMode mode = VariableMode::Normal);
     // LookupVariable (mode normal) of a Variable token's name. The answer is kept in the token until a
-    // variable, alias or scope comes or goes.
-    ScriptValue* LookupVariable(const ScriptToken& token);
+    // name comes or goes in one of the two scopes searched, or another scope is the innermost: a global
+    // read in a loop stays found across calls of functions.
+    ScriptValue* LookupVariable(const ScriptToken& token) {
+        const NameCache& cache = token.cache;
+        if (cache.owner == this && cache.epoch == global_.Stamp() && cache.localEpoch == LocalStamp())
+            return static_cast<ScriptValue*>(cache.found);
+        return LookupAndKeep(token);
+    }
     // False when no local scope exists.
     bool CreateAlias(const std::string& name, ScriptValue* target);
     void PushScope();
@@ -67,12 +88,14 @@ class VariableTable {
   private:
     VariableScope& ScopeFor(VariableMode mode);
     ScriptValue* FindNormal(const std::string& upperName);
+    ScriptValue* LookupAndKeep(const ScriptToken& token);
+    std::uint64_t LocalStamp() const { return depth_ == 0 ? 0 : locals_[depth_ - 1]->Stamp(); }
 
-    VariableScope global_;
+    std::uint64_t stamps_ = 0;
+    VariableScope global_{stamps_};
     // The first `depth_` are the running functions' scopes; the rest wait for the next calls.
     std::vector<std::unique_ptr<VariableScope>> locals_;
     std::size_t depth_ = 0;
-    std::uint64_t epoch_ = 1;
 };
 
 }  // namespace tavrix

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,44 @@ TEST(NumbersOnlyTest, AgreesWithTheFullEvaluator) {
     EXPECT_EQ(h.OnlyBoxText(), "<0 boxes>");
     for (std::size_t i = 0; i < expressions.size(); ++i)
         EXPECT_EQ(h.Global("n" + std::to_string(i)), h.Global("f" + std::to_string(i))) << expressions[i];
+}
+
+// A view of a call's arguments shares the tokens of its line but ends where the line goes on: what an
+// expression's first token keeps about the expression must hold for the list it is read in, whichever of the
+// line and its views is read first.
+TEST(NumbersOnlyTest, ViewsAndTheirLineKeepTheirOwnEnds) {
+    test::EngineHarness h;
+    ASSERT_TRUE(h.Run({"$a = 4"}));
+    struct Reading {
+        const char* name;
+        std::size_t begin, end;  // end 0: the line from `begin` on
+        const char* value;       // null: the expression is an error
+    };
+    std::vector<Reading> readings{{"line", 0, 0, nullptr},
+                                  {"up to the bracket", 0, 5, "6"},
+                                  {"up to the product", 0, 3, "5"},
+                                  {"first operand", 0, 1, "4"},
+                                  {"from the second operand", 2, 0, nullptr}};
+    std::vector<std::size_t> order{0, 1, 2, 3, 4};
+    do {
+        TokenList line;
+        ASSERT_FALSE(h.engine.Tokenize("$a + 1 * 2) - $a", line));
+        std::vector<TokenList> lists;
+        for (const Reading& r : readings)
+            lists.push_back(r.end == 0 ? TokenList::Tail(line, r.begin)
+                                       : TokenList::Bracketed(line, r.begin, r.end, 99));
+        for (int round = 0; round < 2; ++round) {
+            for (std::size_t i : order) {
+                std::size_t pos = 0;
+                ScriptValue value;
+                const bool failed = h.engine.EvaluateExpression(lists[i], pos, value);
+                const std::string got = failed ? "<error>" : value.AsText();
+                EXPECT_EQ(got, readings[i].value ? readings[i].value : "<error>")
+                    << readings[i].name << " in order " << order[0] << order[1] << order[2] << order[3]
+                    << order[4];
+            }
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 }  // namespace

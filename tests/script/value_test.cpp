@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "script/code_page.h"
 #include "script/script_value.h"
 #include "script/variable_table.h"
@@ -113,6 +116,47 @@ TEST(VariableTableTest, LocalScopesHideGlobalsUntilPopped) {
     EXPECT_EQ(table.VariableExists("ref"), 0);
     EXPECT_EQ(target.AsText(), "through alias");
     EXPECT_FALSE(table.CreateAlias("ref", &target));
+}
+
+// A name token keeps where it found its variable; each step changes the scopes the way a run does and the
+// token must then find what its name names now, not what it found before.
+TEST(VariableTableTest, ATokenFindsWhatItsNameNamesNow) {
+    VariableTable table;
+    ScriptToken x;
+    x.kind = TokenKind::Variable;
+    x.value = T("x");
+    ScriptValue target = T("target");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* found;  // null: no variable
+    };
+    const std::vector<Step> steps{
+        {"undeclared", [] {}, nullptr},
+        {"global made", [&] { table.CreateVariable("X", T("global"), VariableMode::Dim); }, "global"},
+        {"call entered", [&] { table.PushScope(); }, "global"},
+        {"local made", [&] { table.CreateVariable("x", T("local"), VariableMode::Local); }, "local"},
+        {"other local made", [&] { table.CreateVariable("y", T("y"), VariableMode::Local); }, "local"},
+        {"nested call", [&] { table.PushScope(); }, "global"},
+        {"nested call returns", [&] { table.PopScope(); }, "local"},
+        {"call returns and the next enters",
+         [&] {
+             table.PopScope();
+             table.PushScope();
+         },
+         "global"},
+        {"alias made", [&] { table.CreateAlias("X", &target); }, "target"},
+        {"value set through alias", [&] { table.CreateVariable("x", T("set"), VariableMode::Local); }, "set"},
+        {"next call returns", [&] { table.PopScope(); }, "global"},
+        {"global set again", [&] { table.CreateVariable("x", T("again"), VariableMode::Global); }, "again"},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const ScriptValue* found = table.LookupVariable(x);
+        EXPECT_EQ(found ? found->AsText() : "<none>", step.found ? step.found : "<none>") << step.what;
+        // A second lookup takes what the token kept.
+        EXPECT_EQ(table.LookupVariable(x), found) << step.what;
+    }
 }
 
 }  // namespace
