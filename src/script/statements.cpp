@@ -97,10 +97,14 @@ bool CMarquel_Script::CloseBlock(const TokenList& tokens, std::vector<BlockEntry
 // Return [expr] and Exit [expr].
 bool CMarquel_Script::ValueStatement(const TokenList& tokens, bool intoWaitResult) {
     bool failed = false;
-    if (!tokens[1].Is(TokenKind::EndOfLine)) {
-        std::size_t pos = 1;
+    std::size_t pos = 1;
+    double number = 0;
+    if (EvaluateNumber(tokens, pos, number) && tokens[pos].Is(TokenKind::EndOfLine)) {
+        if (intoWaitResult) waitResult.SetNumber(number);
+    } else if (!tokens[1].Is(TokenKind::EndOfLine)) {
+        pos = 1;
         ScriptValue value;
-        failed = EvaluateExpression(tokens, pos, value) || ExpectEnd(tokens, pos);
+        failed = EvaluateAnyExpression(tokens, pos, value) || ExpectEnd(tokens, pos);
         if (!failed && intoWaitResult) waitResult = std::move(value);
     }
     if (intoWaitResult) {

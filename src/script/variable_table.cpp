@@ -31,9 +31,17 @@ VariableScope::Entry* VariableScope::FindEntry(const std::string& upperName) {
 VariableScope::Entry& VariableScope::NewEntry(const std::string& upperName) {
     if (live_ == entries_.size()) entries_.emplace_back();
     Entry& entry = entries_[live_++];
-    entry.name = upperName;
+    // A function's parameters, made afresh by every call, come back to the stamp of the last call, so that
+    // the tokens of its lines keep the places they found.
+    if (entry.stampAfter != 0 && entry.stampBefore == stamp_ && entry.name == upperName) {
+        stamp_ = entry.stampAfter;
+    } else {
+        entry.name = upperName;
+        entry.stampBefore = stamp_;
+        Touch();
+        entry.stampAfter = stamp_;
+    }
     entry.alias = nullptr;
-    Touch();
     if (!index_.empty()) {
         index_.emplace(upperName, live_ - 1);
     } else if (live_ >= kIndexFrom) {
@@ -85,7 +93,7 @@ void VariableScope::Reset() {
     }
     live_ = 0;
     index_.clear();
-    Touch();
+    stamp_ = empty_;
 }
 
 VariableScope& VariableTable::ScopeFor(VariableMode mode) {

@@ -21,12 +21,13 @@ enum class VariableMode { Normal, Dim = Normal, Local, Global };
 class VariableScope {
   public:
     // `stamps` gives every change of any scope of the table a number of its own.
-    explicit VariableScope(std::uint64_t& stamps) : stamps_(stamps) { Touch(); }
+    explicit VariableScope(std::uint64_t& stamps) : stamps_(stamps), empty_(++stamps), stamp_(empty_) {}
     VariableScope(const VariableScope&) = delete;
     VariableScope& operator=(const VariableScope&) = delete;
 
-    // Changes whenever a name of this scope comes, goes or becomes an alias: until then a name found here
-    // stays where it was found.
+    // Names this scope's entries as they are: while it is the same, a name found here stays where it was
+    // found. Each scope has stamps of its own; the same names made again in the same order after a Reset
+    // give the same stamp (their values keep their places), and an alias always a new one.
     std::uint64_t Stamp() const { return stamp_; }
     // The value of `upperName`, or null.
     ScriptValue* Find(const std::string& upperName);
@@ -44,6 +45,9 @@ class VariableScope {
         std::string name;
         std::unique_ptr<ScriptValue> owned;
         ScriptValue* alias = nullptr;
+        // The scope's stamp before and after this entry was last made under a name of its own.
+        std::uint64_t stampBefore = 0;
+        std::uint64_t stampAfter = 0;
         ScriptValue* value() { return alias ? alias : owned.get(); }
     };
     Entry* FindEntry(const std::string& upperName);
@@ -54,7 +58,8 @@ class VariableScope {
     std::size_t live_ = 0;
     std::unordered_map<std::string, std::size_t> index_;  // once the scope has many entries
     std::uint64_t& stamps_;
-    std::uint64_t stamp_ = 0;
+    std::uint64_t empty_;
+    std::uint64_t stamp_;
     void Touch() { stamp_ = ++stamps_; }
 };
 

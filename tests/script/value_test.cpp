@@ -126,6 +126,7 @@ TEST(VariableTableTest, ATokenFindsWhatItsNameNamesNow) {
     x.kind = TokenKind::Variable;
     x.value = T("x");
     ScriptValue target = T("target");
+    ScriptValue other = T("other");
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -145,8 +146,59 @@ TEST(VariableTableTest, ATokenFindsWhatItsNameNamesNow) {
              table.PushScope();
          },
          "global"},
+        {"the next call makes the same local again",
+         [&] {
+             table.PopScope();
+             table.PushScope();
+             table.CreateVariable("x", T("local again"), VariableMode::Local);
+         },
+         "local again"},
+        {"the next call makes another local first",
+         [&] {
+             table.PopScope();
+             table.PushScope();
+             table.CreateVariable("y", T("y"), VariableMode::Local);
+         },
+         "global"},
+        {"the next call makes x, then y",
+         [&] {
+             table.PopScope();
+             table.PushScope();
+             table.CreateVariable("x", T("x before y"), VariableMode::Local);
+             table.CreateVariable("y", T("y"), VariableMode::Local);
+         },
+         "x before y"},
+        {"the next call makes z, then y",
+         [&] {
+             table.PopScope();
+             table.PushScope();
+             table.CreateVariable("z", T("z"), VariableMode::Local);
+             table.CreateVariable("y", T("y"), VariableMode::Local);
+         },
+         "global"},
         {"alias made", [&] { table.CreateAlias("X", &target); }, "target"},
         {"value set through alias", [&] { table.CreateVariable("x", T("set"), VariableMode::Local); }, "set"},
+        {"the next call aliases another value",
+         [&] {
+             table.PopScope();
+             table.PushScope();
+             table.CreateAlias("x", &other);
+         },
+         "other"},
+        {"the next call makes it a value",
+         [&] {
+             table.PopScope();
+             table.PushScope();
+             table.CreateVariable("x", T("value"), VariableMode::Local);
+         },
+         "value"},
+        {"a nested call makes it too",
+         [&] {
+             table.PushScope();
+             table.CreateVariable("x", T("nested"), VariableMode::Local);
+         },
+         "nested"},
+        {"the nested call returns", [&] { table.PopScope(); }, "value"},
         {"next call returns", [&] { table.PopScope(); }, "global"},
         {"global set again", [&] { table.CreateVariable("x", T("again"), VariableMode::Global); }, "again"},
     };
