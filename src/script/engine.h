@@ -235,7 +235,7 @@ class CMarquel_Script {
     // The branch and closing lines of the If or Select block opened at `line`; null when a line of the block
     // could not be tokenized (reported).
     const LineRecord* BlockShape(int line, Keyword open);
-    BlockEntry LoopEntry(BlockKind kind, int startLine, int endLine) const;
+    BlockEntry& PushLoop(BlockKind kind, int startLine, int endLine);
     // Reports `message` unless the innermost loop is of this kind and was entered at this nesting depth.
     bool ExpectLoop(BlockKind kind, int message);
 

@@ -390,8 +390,13 @@ bool CMarquel_Script::EvaluateAnyExpression(const TokenList& tokens, std::size_t
 }
 
 bool CMarquel_Script::EvaluateCondition(const TokenList& tokens, std::size_t& pos, bool& truth) {
+    double number = 0;
+    if (EvaluateNumbersOnly(tokens, pos, variables, number)) {
+        truth = number != 0;
+        return false;
+    }
     ScriptValue value;
-    if (EvaluateExpression(tokens, pos, value)) return true;
+    if (EvaluateAnyExpression(tokens, pos, value)) return true;
     truth = value.IsTrue();
     return false;
 }

@@ -137,11 +137,6 @@ void CMarquel_ScriptFile::ClearScript() {
     files_.clear();
 }
 
-const std::string* CMarquel_ScriptFile::LineText(int n) const {
-    if (n < 1 || n > LineCount()) return nullptr;
-    return &lines_[static_cast<std::size_t>(n - 1)].text;
-}
-
 int CMarquel_ScriptFile::LineSourceNumber(int n) const {
     if (n < 1 || n > LineCount()) return -1;
     return lines_[static_cast<std::size_t>(n - 1)].sourceLine;

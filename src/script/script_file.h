@@ -35,7 +35,10 @@ class CMarquel_ScriptFile {
     std::uint64_t Revision() const { return revision_; }
     int LineCount() const { return static_cast<int>(lines_.size()); }
     // Line n (1 = first stored line); none out of range, which is how the engine sees the end of the script.
-    const std::string* LineText(int n) const;
+    const std::string* LineText(int n) const {
+        if (n < 1 || n > LineCount()) return nullptr;
+        return &lines_[static_cast<std::size_t>(n - 1)].text;
+    }
     int LineSourceNumber(int n) const;
     int LineFileIndex(int n) const;
     const std::string* FilePath(int index) const;

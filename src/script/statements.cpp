@@ -7,8 +7,9 @@ namespace tavrix {
 
 namespace {
 
-BlockEntry Block(BlockKind kind, int startLine, int endLine) {
-    BlockEntry entry;
+// Made in its place on the stack: a loop's entry is made once per pass.
+BlockEntry& PushBlock(std::vector<BlockEntry>& stack, BlockKind kind, int startLine, int endLine) {
+    BlockEntry& entry = stack.emplace_back();
     entry.kind = kind;
     entry.startLine = startLine;
     entry.endLine = endLine;
@@ -193,7 +194,7 @@ bool CMarquel_Script::IfStatement(const TokenList& tokens, int& nextLine) {
         ReportError(msg::kIfWithoutEndIf);
         return true;
     }
-    ifStack.push_back(Block(BlockKind::If, ifLine, endLine));
+    PushBlock(ifStack, BlockKind::If, ifLine, endLine);
     nextLine = resume;
     return false;
 }
@@ -241,8 +242,8 @@ bool CMarquel_Script::ScanIfBlock(bool taken, int& resume, int& endLine) {
     return false;
 }
 
-BlockEntry CMarquel_Script::LoopEntry(BlockKind kind, int startLine, int endLine) const {
-    BlockEntry entry = Block(kind, startLine, endLine);
+BlockEntry& CMarquel_Script::PushLoop(BlockKind kind, int startLine, int endLine) {
+    BlockEntry& entry = PushBlock(loopStack, kind, startLine, endLine);
     entry.ifStackSize = ifStack.size();
     entry.selectStackSize = selectStack.size();
     entry.nestingDepth = nestingDepth;
@@ -269,7 +270,7 @@ bool CMarquel_Script::WhileStatement(const TokenList& tokens, int& nextLine) {
         return true;
     }
     if (truth) {
-        loopStack.push_back(LoopEntry(BlockKind::While, currentLine, wendLine));
+        PushLoop(BlockKind::While, currentLine, wendLine);
     } else {
         nextLine = wendLine + 1;
     }
@@ -292,7 +293,7 @@ bool CMarquel_Script::DoStatement(const TokenList& tokens) {
         ReportError(msg::kDoWithoutUntil);
         return true;
     }
-    loopStack.push_back(LoopEntry(BlockKind::Do, currentLine, untilLine));
+    PushLoop(BlockKind::Do, currentLine, untilLine);
     return false;
 }
 
@@ -369,30 +370,34 @@ bool CMarquel_Script::ForStatement(const TokenList& tokens, int& nextLine) {
         nextLine = nextForLine + 1;
         return false;
     }
-    BlockEntry loop = LoopEntry(BlockKind::For, currentLine, nextForLine);
+    BlockEntry& loop = PushLoop(BlockKind::For, currentLine, nextForLine);
     loop.endValue = std::move(entry.endValue);
     loop.stepValue = std::move(entry.stepValue);
-    loopStack.push_back(std::move(loop));
     return false;
 }
 
 bool CMarquel_Script::NextStatement(const TokenList& tokens, int& nextLine) {
     if (ExpectEnd(tokens, 1)) return true;
     if (ExpectLoop(BlockKind::For, msg::kNextWithoutFor)) return true;
-    BlockEntry entry = std::move(loopStack.back());
-    loopStack.pop_back();
+    // The entry stays in its place while the loop goes on; nothing here runs script code that could push.
+    const BlockEntry& entry = loopStack.back();
     TokenList scratch;
     const TokenList* header = nullptr;
-    if (LineTokens(entry.startLine, header, scratch)) return true;
+    if (LineTokens(entry.startLine, header, scratch)) {
+        loopStack.pop_back();
+        return true;
+    }
     ScriptValue* variable = variables.LookupVariable((*header)[1]);
     if (!variable) {
+        loopStack.pop_back();
         ReportError(msg::kUndeclared);
         return true;
     }
     Add(*variable, entry.stepValue);
     if (ForContinues(*variable, entry.endValue, entry.stepValue)) {
         nextLine = entry.startLine + 1;
-        loopStack.push_back(std::move(entry));
+    } else {
+        loopStack.pop_back();
     }
     return false;
 }
@@ -471,7 +476,7 @@ bool CMarquel_Script::SelectStatement(const TokenList& tokens, int& nextLine) {
         ReportError(msg::kBadSelect);
         return true;
     }
-    selectStack.push_back(Block(BlockKind::Select, selectLine, endLine));
+    PushBlock(selectStack, BlockKind::Select, selectLine, endLine);
     nextLine = found ? resume : endLine;
     return false;
 }

@@ -127,6 +127,17 @@ TEST(VariableTableTest, ATokenFindsWhatItsNameNamesNow) {
     x.value = T("x");
     ScriptValue target = T("target");
     ScriptValue other = T("other");
+    auto local = [&](const char* name, const char* value) {
+        table.CreateVariable(name, T(value), VariableMode::Local);
+    };
+    // The running call returns and the next one enters and makes these locals, in order.
+    auto nextCall = [&](std::vector<std::pair<const char*, const char*>> locals) {
+        return [&table, &local, locals] {
+            table.PopScope();
+            table.PushScope();
+            for (const auto& [name, value] : locals) local(name, value);
+        };
+    };
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -136,66 +147,28 @@ TEST(VariableTableTest, ATokenFindsWhatItsNameNamesNow) {
         {"undeclared", [] {}, nullptr},
         {"global made", [&] { table.CreateVariable("X", T("global"), VariableMode::Dim); }, "global"},
         {"call entered", [&] { table.PushScope(); }, "global"},
-        {"local made", [&] { table.CreateVariable("x", T("local"), VariableMode::Local); }, "local"},
-        {"other local made", [&] { table.CreateVariable("y", T("y"), VariableMode::Local); }, "local"},
+        {"local made", [&] { local("x", "local"); }, "local"},
+        {"other local made", [&] { local("y", "y"); }, "local"},
         {"nested call", [&] { table.PushScope(); }, "global"},
         {"nested call returns", [&] { table.PopScope(); }, "local"},
-        {"call returns and the next enters",
-         [&] {
-             table.PopScope();
-             table.PushScope();
-         },
-         "global"},
-        {"the next call makes the same local again",
-         [&] {
-             table.PopScope();
-             table.PushScope();
-             table.CreateVariable("x", T("local again"), VariableMode::Local);
-         },
-         "local again"},
-        {"the next call makes another local first",
-         [&] {
-             table.PopScope();
-             table.PushScope();
-             table.CreateVariable("y", T("y"), VariableMode::Local);
-         },
-         "global"},
-        {"the next call makes x, then y",
-         [&] {
-             table.PopScope();
-             table.PushScope();
-             table.CreateVariable("x", T("x before y"), VariableMode::Local);
-             table.CreateVariable("y", T("y"), VariableMode::Local);
-         },
-         "x before y"},
-        {"the next call makes z, then y",
-         [&] {
-             table.PopScope();
-             table.PushScope();
-             table.CreateVariable("z", T("z"), VariableMode::Local);
-             table.CreateVariable("y", T("y"), VariableMode::Local);
-         },
-         "global"},
+        {"call returns and the next enters", nextCall({}), "global"},
+        {"the next call makes the same local again", nextCall({{"x", "local again"}}), "local again"},
+        {"the next call makes another local first", nextCall({{"y", "y"}}), "global"},
+        {"the next call makes x, then y", nextCall({{"x", "x before y"}, {"y", "y"}}), "x before y"},
+        {"the next call makes z, then y", nextCall({{"z", "z"}, {"y", "y"}}), "global"},
         {"alias made", [&] { table.CreateAlias("X", &target); }, "target"},
-        {"value set through alias", [&] { table.CreateVariable("x", T("set"), VariableMode::Local); }, "set"},
+        {"value set through alias", [&] { local("x", "set"); }, "set"},
         {"the next call aliases another value",
          [&] {
-             table.PopScope();
-             table.PushScope();
+             nextCall({})();
              table.CreateAlias("x", &other);
          },
          "other"},
-        {"the next call makes it a value",
-         [&] {
-             table.PopScope();
-             table.PushScope();
-             table.CreateVariable("x", T("value"), VariableMode::Local);
-         },
-         "value"},
+        {"the next call makes it a value", nextCall({{"x", "value"}}), "value"},
         {"a nested call makes it too",
          [&] {
              table.PushScope();
-             table.CreateVariable("x", T("nested"), VariableMode::Local);
+             local("x", "nested");
          },
          "nested"},
         {"the nested call returns", [&] { table.PopScope(); }, "value"},
