@@ -81,7 +81,7 @@ bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos
         ReportError(msg::kBadCall, nameColumn);
         return true;
     }
-    TokenList scratch;
+    std::optional<TokenList> scratch;
     const TokenList* headerTokens = nullptr;
     if (LineTokens(funcLine, headerTokens, scratch)) return true;
     const TokenList& header = *headerTokens;

@@ -79,12 +79,8 @@ bool CMarquel_Script::Tokenize(const std::string& text, TokenList& tokens) {
     return false;
 }
 
-bool CMarquel_Script::LineTokens(int line, const TokenList*& tokens, TokenList& scratch) {
-    LineRecord& record = lineCache_.Line(line);
-    if (record.tokenized && !(record.mayExpand && options.expandEnvStrings)) {
-        tokens = &record.tokens;
-        return false;
-    }
+bool CMarquel_Script::ReadLineTokens(int line, LineRecord& record, const TokenList*& tokens,
+                                     TokenList& scratch) {
     const std::string& text = *script.LineText(line);
     const bool mayExpand = text.find('%') != std::string::npos;
     if (mayExpand && options.expandEnvStrings) {

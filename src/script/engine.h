@@ -103,9 +103,16 @@ class CMarquel_Script {
     // Tokenizes with the engine's settings; reports a lexical error.
     bool Tokenize(const std::string& text, TokenList& tokens);
     // The tokens of script line n, which must exist: tokenized once and kept, unless expanding an environment
-    // variable may give a different literal each time (then they come fresh in `scratch`). True after a
-    // lexical error, which has been reported; `tokens` then holds what the lexer left.
-    bool LineTokens(int line, const TokenList*& tokens, TokenList& scratch);
+    // variable may give a different literal each time (then they come fresh in `scratch`, made only then).
+    // True after a lexical error, which has been reported; `tokens` then holds what the lexer left.
+    bool LineTokens(int line, const TokenList*& tokens, std::optional<TokenList>& scratch) {
+        LineRecord& record = lineCache_.Line(line);
+        if (record.tokenized && !(record.mayExpand && options.expandEnvStrings)) {
+            tokens = &record.tokens;
+            return false;
+        }
+        return ReadLineTokens(line, record, tokens, scratch.emplace());
+    }
 
     // Shows a script error for the current line and stops the run.
     void ReportError(int message, int column = kNoColumn);
@@ -194,6 +201,7 @@ class CMarquel_Script {
     std::vector<BlockEntry> selectStack;
 
   private:
+    bool ReadLineTokens(int line, LineRecord& record, const TokenList*& tokens, TokenList& scratch);
     bool RegisterFunctions();
     bool RegisterFunction(const TokenList& tokens, int& line);
     bool CheckCalls();
