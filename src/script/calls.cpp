@@ -7,20 +7,16 @@ namespace tavrix {
 
 namespace {
 
-// The tokens between ( and its matching ), as a view ending in an end-of-line at `endColumn`. False when the
-// line ends first; `pos` is then on the end of the line.
-bool CopyBracketed(const TokenList& tokens, std::size_t& pos, int endColumn, TokenList& inner) {
-    const std::size_t first = pos + 1;
+// Moves `pos` from a ( to its matching ); false when the line ends first, with `pos` then on the end of the
+// line.
+bool ToClosingBracket(const TokenList& tokens, std::size_t& pos) {
     int depth = 0;
     for (++pos;; ++pos) {
         const ScriptToken& token = tokens[pos];
         if (token.Is(TokenKind::EndOfLine)) return false;
         if (token.Is(TokenKind::LeftParen)) ++depth;
-        if (token.Is(TokenKind::RightParen) && depth-- == 0) break;
+        if (token.Is(TokenKind::RightParen) && depth-- == 0) return true;
     }
-    inner = TokenList::Bracketed(tokens, first, pos, endColumn);
-    ++pos;
-    return true;
 }
 
 }  // namespace
@@ -35,11 +31,13 @@ bool CMarquel_Script::CallBuiltin(const TokenList& tokens, std::size_t& pos, Scr
         ReportError(msg::kBadCall, nameColumn);
         return true;
     }
-    TokenList inner;
-    if (!CopyBracketed(tokens, pos, nameColumn, inner)) {
+    const std::size_t open = pos;
+    if (!ToClosingBracket(tokens, pos)) {
         ReportError(msg::kBadCall, tokens[pos == 0 ? 0 : pos - 1].column);
         return true;
     }
+    // The arguments as a view ending in an end-of-line at the name's column.
+    const TokenList inner = TokenList::Bracketed(tokens, open + 1, pos++, nameColumn);
     ArgumentList arguments;
     std::size_t at = 0;
     while (!inner[at].Is(TokenKind::EndOfLine)) {
@@ -76,11 +74,12 @@ bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos
         ReportError(msg::kBadCall, nameColumn);
         return true;
     }
-    TokenList arguments;
-    if (!CopyBracketed(tokens, pos, nameColumn, arguments)) {
+    const std::size_t open = pos;
+    if (!ToClosingBracket(tokens, pos)) {
         ReportError(msg::kBadCall, nameColumn);
         return true;
     }
+    const TokenList arguments = TokenList::Bracketed(tokens, open + 1, pos++, nameColumn);
     std::optional<TokenList> scratch;
     const TokenList* headerTokens = nullptr;
     if (LineTokens(funcLine, headerTokens, scratch)) return true;

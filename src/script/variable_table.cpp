@@ -105,7 +105,7 @@ void VariableTable::CreateVariable(const std::string& name, const ScriptValue& v
     ScopeFor(mode).Set(UpperCase1252(name), value);
 }
 
-void VariableTable::CreateLocal(const ScriptToken& name, ScriptValue value) {
+void VariableTable::CreateLocal(const ScriptToken& name, ScriptValue&& value) {
     ScopeFor(VariableMode::Local).Set(UpperName(name), std::move(value));
 }
 

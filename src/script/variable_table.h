@@ -71,7 +71,7 @@ class VariableTable {
 
     void CreateVariable(const std::string& name, const ScriptValue& value, VariableMode mode);
     // CreateVariable with mode Local, taking the value over; the name token's upper-case name is kept in it.
-    void CreateLocal(const ScriptToken& name, ScriptValue value);
+    void CreateLocal(const ScriptToken& name, ScriptValue&& value);
     ScriptValue* LookupVariable(const std::string& name, VariableMode mode = VariableMode::Normal);
     // LookupVariable (mode normal) of a Variable token's name. The answer is kept in the token until a
     // name comes or goes in one of the two scopes searched, or another scope is the innermost: a global
