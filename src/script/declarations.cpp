@@ -4,6 +4,7 @@
 #include "script/engine.h"
 #include "script/macros.h"
 #include "script/messages.h"
+#include "script/number_text.h"
 
 namespace tavrix {
 
@@ -47,9 +48,15 @@ bool CMarquel_Script::ResolveElement(const TokenList& tokens, std::size_t& pos, 
     while (tokens[pos].Is(TokenKind::LeftBracket)) {
         ++pos;
         const std::size_t first = pos;
-        ScriptValue value;
-        if (EvaluateExpression(tokens, pos, value)) return true;
-        std::int32_t subscript = value.AsInteger();
+        std::int32_t subscript = 0;
+        double number = 0;
+        if (EvaluateNumber(tokens, pos, number)) {
+            subscript = TruncateToInt32(number);
+        } else {
+            ScriptValue value;
+            if (EvaluateAnyExpression(tokens, pos, value)) return true;
+            subscript = value.AsInteger();
+        }
         if (subscript < 0) {
             ReportError(msg::kBadSubscriptFormat, tokens[first].column);
             return true;
