@@ -10,14 +10,6 @@ namespace tavrix {
 
 namespace {
 
-std::int64_t RowMajorPosition(const ScriptArray& array, const std::int32_t* subscripts) {
-    std::int64_t position = 0;
-    for (int i = 0; i < array.dimensionCount; ++i) {
-        position = position * array.sizes[static_cast<std::size_t>(i)] + subscripts[i];
-    }
-    return position;
-}
-
 // ReDim keeps every element whose subscripts are valid in both shapes. Kept elements move, so a reference
 // to one of them stays valid.
 void KeepElements(ScriptArray& from, ScriptValue& to) {
@@ -33,7 +25,7 @@ void KeepElements(ScriptArray& from, ScriptValue& to) {
             rest /= size;
             fits = fits && subscripts[i] < shape.sizes[static_cast<std::size_t>(i)];
         }
-        if (fits) to.Element(RowMajorPosition(shape, subscripts)) = std::move(element);
+        if (fits) to.Element(shape.Position(subscripts)) = std::move(element);
     });
 }
 
@@ -77,7 +69,7 @@ bool CMarquel_Script::ResolveElement(const TokenList& tokens, std::size_t& pos, 
         ReportError(msg::kBadSubscripts, variableColumn);
         return true;
     }
-    std::int64_t at = RowMajorPosition(*shape, subscripts);
+    std::int64_t at = shape->Position(subscripts);
     if (position) *position = at;
     element = &array.Element(at);
     return false;

@@ -2,6 +2,7 @@
 #include "script/expression_table.h"
 #include "script/inline_stack.h"
 #include "script/messages.h"
+#include "script/number_text.h"
 
 namespace tavrix {
 
@@ -189,11 +190,25 @@ double ApplyNumberOperator(Op op, double left, double right) {
 }
 
 constexpr std::size_t kNumberDepth = 8;
+// How deep subscripts may nest inside a numbers-only expression.
+constexpr int kSubscriptDepth = 4;
 
-// Whether the expression at `pos` is Number literals and plain variables (no subscript) joined by the number
-// operators, up to kNumberDepth operands; if so, its operands and operators in postfix order, which applies
-// them as precedence and left-to-right order say.
-NumberShape ShapeOf(const TokenList& tokens, std::size_t pos) {
+NumberShape ShapeOf(const TokenList& tokens, std::size_t pos, int depth);
+
+// The shape of the expression at `pos`, kept in its first token while the token that decided it is still
+// read there.
+const NumberShape& KeptShape(const TokenList& tokens, std::size_t pos, int depth) {
+    NumberShape& shape = tokens[pos].shape;
+    if (shape.verdict == NumberShape::Verdict::Unknown ||
+        &tokens[pos + shape.decidingOffset] != shape.deciding)
+        shape = ShapeOf(tokens, pos, depth);
+    return shape;
+}
+
+// Whether the expression at `pos` is Number literals, plain variables and array elements with such
+// subscripts, joined by the number operators, up to kNumberDepth operands; if so, its operands and operators
+// in postfix order, which applies them as precedence and left-to-right order say.
+NumberShape ShapeOf(const TokenList& tokens, std::size_t pos, int depth) {
     NumberShape shape;
     std::uint8_t operators[kNumberDepth];
     std::size_t operatorCount = 0;
@@ -207,17 +222,29 @@ NumberShape ShapeOf(const TokenList& tokens, std::size_t pos) {
     };
     auto step = [&](std::uint8_t code) { shape.steps[shape.stepCount++] = code; };
     for (;;) {
+        if (offset >= NumberShape::kElement) return decide(NumberShape::Verdict::Other, offset);
         const ScriptToken& token = tokens[pos + offset];
-        if (token.kind == TokenKind::Variable) {
-            if (tokens[pos + offset + 1].Is(TokenKind::LeftBracket))
-                return decide(NumberShape::Verdict::Other, offset + 1);
-        } else if (token.kind != TokenKind::Literal || !token.value.IsNumber()) {
-            return decide(NumberShape::Verdict::Other, offset);
-        }
-        if (operandCount == kNumberDepth) return decide(NumberShape::Verdict::Other, offset);
-        ++operandCount;
-        step(static_cast<std::uint8_t>(offset));
+        std::uint8_t code = static_cast<std::uint8_t>(offset);
         ++offset;
+        if (token.kind == TokenKind::Variable) {
+            // Each subscript is a numbers-only expression of its own, closed by its bracket.
+            while (tokens[pos + offset].Is(TokenKind::LeftBracket)) {
+                code |= NumberShape::kElement;
+                if (depth == kSubscriptDepth) return decide(NumberShape::Verdict::Other, offset);
+                const NumberShape& subscript = KeptShape(tokens, pos + offset + 1, depth + 1);
+                const std::size_t end = offset + 1 + subscript.decidingOffset;
+                if (end >= 0xFF) return decide(NumberShape::Verdict::Other, offset);
+                if (subscript.verdict != NumberShape::Verdict::Numbers ||
+                    !tokens[pos + end].Is(TokenKind::RightBracket))
+                    return decide(NumberShape::Verdict::Other, end);
+                offset = end + 1;
+            }
+        } else if (token.kind != TokenKind::Literal || !token.value.IsNumber()) {
+            return decide(NumberShape::Verdict::Other, offset - 1);
+        }
+        if (operandCount == kNumberDepth) return decide(NumberShape::Verdict::Other, offset - 1);
+        ++operandCount;
+        step(code);
         const ScriptToken& next = tokens[pos + offset];
         if (IsOperand(next.kind)) return decide(NumberShape::Verdict::Other, offset);
         const Op op = OperatorOf(next, true);
@@ -232,23 +259,52 @@ NumberShape ShapeOf(const TokenList& tokens, std::size_t pos) {
     return decide(NumberShape::Verdict::Numbers, offset);
 }
 
+bool EvaluateNumbersOnly(const TokenList& tokens, std::size_t& pos, VariableTable& variables, double& result);
+
+// An element read as an operand, its subscripts at `pos` (on the first [) known to be numbers-only: false for
+// anything the full evaluator must handle or report (a subscript that is not a Number, out of range, too
+// many or too few, an element that is not a Number). An element never reached reads as 0.
+bool ReadNumberElement(const TokenList& tokens, std::size_t pos, const ScriptValue& variable,
+                       VariableTable& variables, double& result) {
+    const ScriptArray* array = variable.array();
+    if (!array) return false;
+    std::int32_t subscripts[kMaxArrayDimensions] = {};
+    int count = 0;
+    while (tokens[pos].Is(TokenKind::LeftBracket)) {
+        ++pos;
+        double number = 0;
+        if (!EvaluateNumbersOnly(tokens, pos, variables, number)) return false;
+        ++pos;
+        const std::int32_t subscript = TruncateToInt32(number);
+        if (count == array->dimensionCount || subscript < 0 ||
+            subscript >= array->sizes[static_cast<std::size_t>(count)])
+            return false;
+        subscripts[count++] = subscript;
+    }
+    if (count != array->dimensionCount) return false;
+    const ScriptValue* element = array->Find(array->Position(subscripts));
+    if (!element) {
+        result = 0;
+        return true;
+    }
+    if (!element->IsNumber()) return false;
+    result = element->AsNumber();
+    return true;
+}
+
 // Most expressions in loops are Numbers joined by arithmetic and comparisons. Those are worked out here on
 // doubles, without values, strings or calls, by the steps their first token keeps; anything else (another
 // operand or operator, a bracket, a variable not holding a Number, an expression that would be an error)
 // gives false before any effect, and the full evaluator takes the expression from its start.
 bool EvaluateNumbersOnly(const TokenList& tokens, std::size_t& pos, VariableTable& variables,
                          double& result) {
-    const ScriptToken& first = tokens[pos];
-    NumberShape& shape = first.shape;
-    if (shape.verdict == NumberShape::Verdict::Unknown ||
-        &tokens[pos + shape.decidingOffset] != shape.deciding)
-        shape = ShapeOf(tokens, pos);
+    const NumberShape& shape = KeptShape(tokens, pos, 0);
     if (shape.verdict != NumberShape::Verdict::Numbers) return false;
     double values[kNumberDepth];
     std::size_t count = 0;
     for (std::size_t i = 0; i < shape.stepCount; ++i) {
         const std::uint8_t code = shape.steps[i];
-        if (code < NumberShape::kOperator) {
+        if (code < NumberShape::kElement) {
             const ScriptToken& operand = tokens[pos + code];
             const ScriptValue* value = &operand.value;
             if (operand.kind == TokenKind::Variable) {
@@ -256,6 +312,12 @@ bool EvaluateNumbersOnly(const TokenList& tokens, std::size_t& pos, VariableTabl
                 if (!value || !value->IsNumber()) return false;
             }
             values[count++] = value->AsNumber();
+        } else if (code < NumberShape::kOperator) {
+            const std::size_t at = pos + (code - NumberShape::kElement);
+            const ScriptValue* variable = variables.LookupVariable(tokens[at]);
+            if (!variable || !ReadNumberElement(tokens, at + 1, *variable, variables, values[count]))
+                return false;
+            ++count;
         } else {
             --count;
             values[count - 1] = ApplyNumberOperator(static_cast<Op>(code - NumberShape::kOperator),

@@ -30,6 +30,13 @@ struct ScriptArray {
     // The element at a position below elementCount, created as the Number 0 when never reached.
     ScriptValue& Element(std::int64_t position);
     const ScriptValue* Find(std::int64_t position) const;
+    // The row-major position of valid subscripts, one per dimension.
+    std::int64_t Position(const std::int32_t* subscripts) const {
+        std::int64_t position = 0;
+        for (int i = 0; i < dimensionCount; ++i)
+            position = position * sizes[static_cast<std::size_t>(i)] + subscripts[i];
+        return position;
+    }
     // Calls `visit(position, element)` for every element reached, in position order.
     void ForEachReached(const std::function<void(std::int64_t, ScriptValue&)>& visit);
 

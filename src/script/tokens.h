@@ -101,12 +101,15 @@ struct ScriptToken;
 struct NumberShape {
     static constexpr std::size_t kMaxSteps = 15;
     static constexpr std::uint8_t kOperator = 0x80;
+    // An operand that is an array element, its subscripts Numbers too; offsets stay below it.
+    static constexpr std::uint8_t kElement = 0x40;
     enum class Verdict : std::uint8_t { Unknown, Numbers, Other };
     Verdict verdict = Verdict::Unknown;
     std::uint8_t decidingOffset = 0;  // for Numbers: the token after the expression
     std::uint8_t stepCount = 0;
     const ScriptToken* deciding = nullptr;  // only compared, never read
-    // In postfix order: an operand's offset from the first token, or kOperator + an operator code.
+    // In postfix order: an operand's offset from the first token (with kElement for an element), or
+    // kOperator + an operator code.
     std::array<std::uint8_t, kMaxSteps> steps{};
 };
 

@@ -115,20 +115,9 @@ TEST(ShortCircuitTest, SkipInsideASubscriptRunsToTheEndOfTheLine) {
               "formatted.");
 }
 
-// Expressions of Numbers alone are worked out on doubles; an expression opening with a bracket always takes
-// the full evaluator. Every mix of operands (negative, zero, fractional, huge) and operators must give the
-// same value both ways, or a loop would compute something else from the same line than a bracketed copy of
-// it.
-TEST(NumbersOnlyTest, AgreesWithTheFullEvaluator) {
-    const std::vector<std::string> operands{"$a", "$b", "$z", "0.5", "$big"};
-    const std::vector<std::string> operators{"+", "-", "*", "/", "<", ">", "<=", ">=", "<>", "="};
-    std::vector<std::string> lines{"$a = 7", "$b = -2.5", "$z = 0", "$big = 1e308"};
-    std::vector<std::string> expressions;
-    for (const std::string& x : operands)
-        for (const std::string& f : operators)
-            for (const std::string& y : operands)
-                for (const std::string& g : operators)
-                    expressions.push_back(x + " " + f + " " + y + " " + g + " " + x);
+// Runs `lines`, then each expression as it stands and inside brackets, which always takes the full
+// evaluator; both must give the same value.
+void ExpectBothWaysAlike(std::vector<std::string> lines, const std::vector<std::string>& expressions) {
     for (std::size_t i = 0; i < expressions.size(); ++i) {
         lines.push_back("$n" + std::to_string(i) + " = " + expressions[i]);
         lines.push_back("$f" + std::to_string(i) + " = (" + expressions[i] + ")");
@@ -138,6 +127,23 @@ TEST(NumbersOnlyTest, AgreesWithTheFullEvaluator) {
     EXPECT_EQ(h.OnlyBoxText(), "<0 boxes>");
     for (std::size_t i = 0; i < expressions.size(); ++i)
         EXPECT_EQ(h.Global("n" + std::to_string(i)), h.Global("f" + std::to_string(i))) << expressions[i];
+}
+
+// Expressions of Numbers alone are worked out on doubles; an expression opening with a bracket always takes
+// the full evaluator. Every mix of operands (negative, zero, fractional, huge) and operators must give the
+// same value both ways, or a loop would compute something else from the same line than a bracketed copy of
+// it.
+TEST(NumbersOnlyTest, AgreesWithTheFullEvaluator) {
+    const std::vector<std::string> operands{"$a", "$b", "$z", "0.5", "$big"};
+    const std::vector<std::string> operators{"+", "-", "*", "/", "<", ">", "<=", ">=", "<>", "="};
+    const std::vector<std::string> lines{"$a = 7", "$b = -2.5", "$z = 0", "$big = 1e308"};
+    std::vector<std::string> expressions;
+    for (const std::string& x : operands)
+        for (const std::string& f : operators)
+            for (const std::string& y : operands)
+                for (const std::string& g : operators)
+                    expressions.push_back(x + " " + f + " " + y + " " + g + " " + x);
+    ExpectBothWaysAlike(lines, expressions);
 }
 
 // A view of a call's arguments shares the tokens of its line but ends where the line goes on: what an
@@ -176,6 +182,28 @@ TEST(NumbersOnlyTest, ViewsAndTheirLineKeepTheirOwnEnds) {
             }
         }
     } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// Array elements whose subscripts are Numbers are read on doubles too; an element holding text, one never
+// reached, a fractional or nested subscript must read as the full evaluator reads them.
+TEST(NumbersOnlyTest, ElementsAgreeWithTheFullEvaluator) {
+    const std::vector<std::string> expressions{
+        "$a[1][1] + 2",           "$a[0][0] * 3",          "$a[2][1] - $a[1][0]", "$a[$i][$j] * $a[$j][$i]",
+        "$a[1.9][0.2] + 1",       "$a[$v[1]][$v[0]] + 1",  "$a[2][0] + 1",        "$a[0][1] & 1",
+        "$a[$i + 1][$j + 1] / 4", "$v[$v[$v[0]]] < $v[2]", "$a[1][1] = 5",        "$v[0] + $v[1] + $v[2]"};
+    const std::vector<std::string> lines{"Dim $a[3][2]",
+                                         "Dim $v[3]",
+                                         "$a[1][1] = 5",
+                                         "$a[0][0] = -2.5",
+                                         "$a[2][1] = 1e300",
+                                         "$a[1][0] = 7",
+                                         "$a[2][0] = \"12abc\"",
+                                         "$v[0] = 1",
+                                         "$v[1] = 2",
+                                         "$v[2] = 0",
+                                         "$i = 1",
+                                         "$j = 0"};
+    ExpectBothWaysAlike(lines, expressions);
 }
 
 }  // namespace
