@@ -164,7 +164,7 @@ bool IsNumberOperator(Op op) {
     return (level == 2 && op != Op::StrictEqual) || level == 4 || level == 5;
 }
 
-double ApplyNumberOperator(Op op, double left, double right) {
+[[gnu::always_inline]] inline double ApplyNumberOperator(Op op, double left, double right) {
     switch (op) {
         case Op::Less:
             return left < right ? 1 : 0;
@@ -197,12 +197,18 @@ NumberShape ShapeOf(const TokenList& tokens, std::size_t pos, int depth);
 
 // The shape of the expression at `pos`, kept in its first token while the token that decided it is still
 // read there.
-const NumberShape& KeptShape(const TokenList& tokens, std::size_t pos, int depth) {
+[[gnu::noinline]] const NumberShape& RefreshShape(const TokenList& tokens, std::size_t pos, int depth) {
     NumberShape& shape = tokens[pos].shape;
-    if (shape.verdict == NumberShape::Verdict::Unknown ||
-        &tokens[pos + shape.decidingOffset] != shape.deciding)
-        shape = ShapeOf(tokens, pos, depth);
+    shape = ShapeOf(tokens, pos, depth);
     return shape;
+}
+
+inline const NumberShape& KeptShape(const TokenList& tokens, std::size_t pos, int depth) {
+    const NumberShape& shape = tokens[pos].shape;
+    if (shape.verdict != NumberShape::Verdict::Unknown &&
+        &tokens[pos + shape.decidingOffset] == shape.deciding) [[likely]]
+        return shape;
+    return RefreshShape(tokens, pos, depth);
 }
 
 // Whether the expression at `pos` is Number literals, plain variables and array elements with such
@@ -292,6 +298,24 @@ bool ReadNumberElement(const TokenList& tokens, std::size_t pos, const ScriptVal
     return true;
 }
 
+// One operand of a numbers-only expression by its step code; false when it holds no Number.
+[[gnu::always_inline]] inline bool ReadOperand(const TokenList& tokens, std::size_t pos, std::uint8_t code,
+                                               VariableTable& variables, double& into) {
+    if (code >= NumberShape::kElement) [[unlikely]] {
+        const std::size_t at = pos + (code - NumberShape::kElement);
+        const ScriptValue* variable = variables.LookupVariable(tokens[at]);
+        return variable && ReadNumberElement(tokens, at + 1, *variable, variables, into);
+    }
+    const ScriptToken& token = tokens[pos + code];
+    const ScriptValue* value = &token.value;
+    if (token.kind == TokenKind::Variable) {
+        value = variables.LookupVariable(token);
+        if (!value || !value->IsNumber()) return false;
+    }
+    into = value->AsNumber();
+    return true;
+}
+
 // Most expressions in loops are Numbers joined by arithmetic and comparisons. Those are worked out here on
 // doubles, without values, strings or calls, by the steps their first token keeps; anything else (another
 // operand or operator, a bracket, a variable not holding a Number, an expression that would be an error)
@@ -300,23 +324,27 @@ bool EvaluateNumbersOnly(const TokenList& tokens, std::size_t& pos, VariableTabl
                          double& result) {
     const NumberShape& shape = KeptShape(tokens, pos, 0);
     if (shape.verdict != NumberShape::Verdict::Numbers) return false;
+    // Most expressions are one operand, or two and an operator: no stack for those.
+    if (shape.stepCount == 1) {
+        if (!ReadOperand(tokens, pos, shape.steps[0], variables, result)) return false;
+        pos += shape.decidingOffset;
+        return true;
+    }
+    if (shape.stepCount == 3) {
+        double left = 0, right = 0;
+        if (!ReadOperand(tokens, pos, shape.steps[0], variables, left) ||
+            !ReadOperand(tokens, pos, shape.steps[1], variables, right))
+            return false;
+        result = ApplyNumberOperator(static_cast<Op>(shape.steps[2] - NumberShape::kOperator), left, right);
+        pos += shape.decidingOffset;
+        return true;
+    }
     double values[kNumberDepth];
     std::size_t count = 0;
     for (std::size_t i = 0; i < shape.stepCount; ++i) {
         const std::uint8_t code = shape.steps[i];
-        if (code < NumberShape::kElement) {
-            const ScriptToken& operand = tokens[pos + code];
-            const ScriptValue* value = &operand.value;
-            if (operand.kind == TokenKind::Variable) {
-                value = variables.LookupVariable(operand);
-                if (!value || !value->IsNumber()) return false;
-            }
-            values[count++] = value->AsNumber();
-        } else if (code < NumberShape::kOperator) {
-            const std::size_t at = pos + (code - NumberShape::kElement);
-            const ScriptValue* variable = variables.LookupVariable(tokens[at]);
-            if (!variable || !ReadNumberElement(tokens, at + 1, *variable, variables, values[count]))
-                return false;
+        if (code < NumberShape::kOperator) {
+            if (!ReadOperand(tokens, pos, code, variables, values[count])) return false;
             ++count;
         } else {
             --count;

@@ -84,6 +84,15 @@ class ScriptValue {
         array_.reset();
     }
     void SetInteger(std::int32_t value) { SetNumber(value); }
+    // Back to a fresh value, giving back any text or elements held; a plain Number holds none.
+    void Clear() {
+        if (kind_ == ValueKind::Number && text_.capacity() <= ScriptValue().text_.capacity() && !array_) {
+            number_ = 0;
+            target_ = nullptr;
+        } else {
+            *this = ScriptValue();
+        }
+    }
     void SetText(std::string text);
     // A String grows by the text form of a scalar, in place.
     void AppendText(const ScriptValue& tail) {

@@ -89,7 +89,7 @@ void VariableScope::Reset() {
     for (std::size_t i = 0; i < live_; ++i) {
         Entry& entry = entries_[i];
         entry.alias = nullptr;
-        if (entry.owned) *entry.owned = ScriptValue();
+        if (entry.owned) entry.owned->Clear();
     }
     live_ = 0;
     index_.clear();

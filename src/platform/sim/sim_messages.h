@@ -19,6 +19,8 @@ class SimMessages : public Messages {
     int PumpCount() const { return pumps_; }
 
   private:
+    // Kept out of line so that the empty pump stays small.
+    [[gnu::noinline]] bool RunQueued();
     std::deque<std::function<void()>> queue_;
     bool quitPending_ = false;
     int pumps_ = 0;
