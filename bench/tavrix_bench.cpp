@@ -2,9 +2,11 @@
 // script languages users compare it with (python3, and lua5.4 and tclsh when they are installed). One line
 // per workload: the engine's time, each other language's time and the ratio engine / other (above 1: slower).
 //
-//   tavrix_bench [--quick] [--engine-only] [--list] [WORKLOAD...]
+//   tavrix_bench [--quick] [--engine-only] [--rounds N] [--list] [WORKLOAD...]
 //
 // --quick shrinks every workload (a smoke run of a few seconds); --engine-only skips the other languages.
+// Each timed workload runs in N rounds (3, or 1 with --quick), the engine and the others taking turns, and
+// the best time of each is printed: on a shared machine the best of a few is the least disturbed figure.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -78,6 +80,12 @@ struct Figures {
     std::vector<double> values;
     std::string error;
 };
+
+// Keeps the faster of two runs of a workload, a failed run counting as slowest.
+void KeepBest(std::optional<Figures>& best, Figures figures) {
+    if (!best || (figures.error.empty() && (!best->error.empty() || figures.values[0] < best->values[0])))
+        best = std::move(figures);
+}
 
 struct OtherLanguage {
     const char* name;  // program and column heading
@@ -576,7 +584,8 @@ std::string Format(const Figures& figures, bool milliseconds) {
 }
 
 int Usage(const std::vector<Workload>& workloads) {
-    std::cerr << "usage: tavrix_bench [--quick] [--engine-only] [--list] [WORKLOAD...]\nworkloads:";
+    std::cerr
+        << "usage: tavrix_bench [--quick] [--engine-only] [--rounds N] [--list] [WORKLOAD...]\nworkloads:";
     for (const Workload& w : workloads) std::cerr << ' ' << w.name;
     std::cerr << '\n';
     return 2;
@@ -589,9 +598,14 @@ int Main(const std::vector<std::string>& args) {
     Sizes sizes;
     bool others = true;
     std::vector<std::string> chosen;
-    for (const std::string& arg : args) {
+    int rounds = 3;
+    for (std::size_t a = 0; a < args.size(); ++a) {
+        const std::string& arg = args[a];
         if (arg == "--quick") {
             sizes = {1000000, 100000, 100000, 300, 2, 10, 1000, 18, 3};
+            rounds = 1;
+        } else if (arg == "--rounds" && a + 1 < args.size() && std::atoi(args[a + 1].c_str()) > 0) {
+            rounds = std::atoi(args[++a].c_str());
         } else if (arg == "--engine-only") {
             others = false;
         } else if (arg == "--list") {
@@ -619,14 +633,25 @@ int Main(const std::vector<std::string>& args) {
     for (const Workload& w : workloads) {
         if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), w.name) == chosen.end()) continue;
         const bool ms = w.overshoot;
-        const Figures mine = w.engine(sizes);
+        // Overshoot figures and the pixel figures describe one run each; only plain times take rounds.
+        const int turns = ms || w.format ? 1 : rounds;
+        std::vector<std::string> programs;
+        for (const OtherLanguage& language : languages)
+            programs.push_back(w.other ? w.other(language, sizes) : std::string());
+        std::optional<Figures> best;
+        std::vector<std::optional<Figures>> bestOthers(languages.size());
+        for (int turn = 0; turn < turns; ++turn) {
+            KeepBest(best, w.engine(sizes));
+            for (std::size_t i = 0; i < languages.size(); ++i)
+                if (!programs[i].empty()) KeepBest(bestOthers[i], RunOther(languages[i], programs[i]));
+        }
+        const Figures& mine = *best;
         std::string line = w.name + std::string(w.name.size() < 14 ? 14 - w.name.size() : 1, ' ') +
                            "tavrix " + (w.format && mine.error.empty() ? w.format(mine) : Format(mine, ms));
-        for (const OtherLanguage& language : languages) {
-            const std::string program = w.other ? w.other(language, sizes) : std::string();
-            if (program.empty()) continue;
-            const Figures theirs = RunOther(language, program);
-            line += "   " + std::string(language.name) + " " + Format(theirs, ms);
+        for (std::size_t i = 0; i < languages.size(); ++i) {
+            if (!bestOthers[i]) continue;
+            const Figures& theirs = *bestOthers[i];
+            line += "   " + std::string(languages[i].name) + " " + Format(theirs, ms);
             if (w.otherDivisor != 1) line += " at 1/" + std::to_string(w.otherDivisor) + " size";
             if (!ms && w.otherDivisor == 1 && mine.error.empty() && theirs.error.empty() &&
                 theirs.values[0] > 0) {
