@@ -69,7 +69,29 @@ void VariableScope::Set(const std::string& upperName, const ScriptValue& value) 
     }
 }
 
+ScriptValue* VariableScope::ReturningEntry(const std::string& upperName) {
+    if (live_ == entries_.size() || live_ + 1 >= kIndexFrom || !index_.empty()) return nullptr;
+    Entry& entry = entries_[live_];
+    // The stamp names the entries made since the scope was empty, so an entry last made under this name
+    // from this very stamp was made when none of them had the name, and none has it now.
+    if (entry.stampAfter == 0 || entry.stampBefore != stamp_ || !entry.owned || entry.name != upperName)
+        return nullptr;
+    ++live_;
+    stamp_ = entry.stampAfter;
+    entry.alias = nullptr;
+    return entry.owned.get();
+}
+
 void VariableScope::Set(const std::string& upperName, ScriptValue&& value) {
+    if (ScriptValue* returning = ReturningEntry(upperName)) {
+        // A function's parameters made again by the next call: most arguments are Numbers.
+        if (value.IsNumber()) {
+            returning->SetNumber(value.AsNumber());
+        } else {
+            *returning = std::move(value);
+        }
+        return;
+    }
     if (Entry* entry = FindEntry(upperName)) {
         *entry->value() = std::move(value);
     } else {

@@ -52,6 +52,8 @@ class VariableScope {
     };
     Entry* FindEntry(const std::string& upperName);
     Entry& NewEntry(const std::string& upperName);
+    // The next entry when it comes back under the name it was last made with, in use again; else null.
+    ScriptValue* ReturningEntry(const std::string& upperName);
     ScriptValue& OwnedValue(const std::string& upperName);
 
     std::vector<Entry> entries_;  // the first `live_` are in use
