@@ -265,7 +265,8 @@ NumberShape ShapeOf(const TokenList& tokens, std::size_t pos, int depth) {
     return decide(NumberShape::Verdict::Numbers, offset);
 }
 
-bool EvaluateNumbersOnly(const TokenList& tokens, std::size_t& pos, VariableTable& variables, double& result);
+bool EvaluateNumbersOnlyAt(const TokenList& tokens, std::size_t& pos, VariableTable& variables,
+                           double& result);
 
 // An element read as an operand, its subscripts at `pos` (on the first [) known to be numbers-only: false for
 // anything the full evaluator must handle or report (a subscript that is not a Number, out of range, too
@@ -279,7 +280,7 @@ bool ReadNumberElement(const TokenList& tokens, std::size_t pos, const ScriptVal
     while (tokens[pos].Is(TokenKind::LeftBracket)) {
         ++pos;
         double number = 0;
-        if (!EvaluateNumbersOnly(tokens, pos, variables, number)) return false;
+        if (!EvaluateNumbersOnlyAt(tokens, pos, variables, number)) return false;
         ++pos;
         const std::int32_t subscript = TruncateToInt32(number);
         if (count == array->dimensionCount || subscript < 0 ||
@@ -316,29 +317,10 @@ bool ReadNumberElement(const TokenList& tokens, std::size_t pos, const ScriptVal
     return true;
 }
 
-// Most expressions in loops are Numbers joined by arithmetic and comparisons. Those are worked out here on
-// doubles, without values, strings or calls, by the steps their first token keeps; anything else (another
-// operand or operator, a bracket, a variable not holding a Number, an expression that would be an error)
-// gives false before any effect, and the full evaluator takes the expression from its start.
-bool EvaluateNumbersOnly(const TokenList& tokens, std::size_t& pos, VariableTable& variables,
-                         double& result) {
-    const NumberShape& shape = KeptShape(tokens, pos, 0);
-    if (shape.verdict != NumberShape::Verdict::Numbers) return false;
-    // Most expressions are one operand, or two and an operator: no stack for those.
-    if (shape.stepCount == 1) {
-        if (!ReadOperand(tokens, pos, shape.steps[0], variables, result)) return false;
-        pos += shape.decidingOffset;
-        return true;
-    }
-    if (shape.stepCount == 3) {
-        double left = 0, right = 0;
-        if (!ReadOperand(tokens, pos, shape.steps[0], variables, left) ||
-            !ReadOperand(tokens, pos, shape.steps[1], variables, right))
-            return false;
-        result = ApplyNumberOperator(static_cast<Op>(shape.steps[2] - NumberShape::kOperator), left, right);
-        pos += shape.decidingOffset;
-        return true;
-    }
+// The steps of a longer numbers-only expression, on a stack of doubles.
+[[gnu::noinline]] bool EvaluateNumberSteps(const TokenList& tokens, std::size_t& pos,
+                                           const NumberShape& shape, VariableTable& variables,
+                                           double& result) {
     double values[kNumberDepth];
     std::size_t count = 0;
     for (std::size_t i = 0; i < shape.stepCount; ++i) {
@@ -355,6 +337,37 @@ bool EvaluateNumbersOnly(const TokenList& tokens, std::size_t& pos, VariableTabl
     result = values[0];
     pos += shape.decidingOffset;
     return true;
+}
+
+// Most expressions in loops are Numbers joined by arithmetic and comparisons. Those are worked out here on
+// doubles, without values, strings or calls, by the steps their first token keeps; anything else (another
+// operand or operator, a bracket, a variable not holding a Number, an expression that would be an error)
+// gives false before any effect, and the full evaluator takes the expression from its start. Inlined in its
+// few callers: one operand, or two and an operator, the most common, then cost no call at all.
+[[gnu::always_inline]] inline bool EvaluateNumbersOnly(const TokenList& tokens, std::size_t& pos,
+                                                       VariableTable& variables, double& result) {
+    const NumberShape& shape = KeptShape(tokens, pos, 0);
+    if (shape.verdict != NumberShape::Verdict::Numbers) return false;
+    if (shape.stepCount == 1) {
+        if (!ReadOperand(tokens, pos, shape.steps[0], variables, result)) return false;
+        pos += shape.decidingOffset;
+        return true;
+    }
+    if (shape.stepCount == 3) {
+        double left = 0, right = 0;
+        if (!ReadOperand(tokens, pos, shape.steps[0], variables, left) ||
+            !ReadOperand(tokens, pos, shape.steps[1], variables, right))
+            return false;
+        result = ApplyNumberOperator(static_cast<Op>(shape.steps[2] - NumberShape::kOperator), left, right);
+        pos += shape.decidingOffset;
+        return true;
+    }
+    return EvaluateNumberSteps(tokens, pos, shape, variables, result);
+}
+// A subscript's expression, worked out by a call of its own.
+bool EvaluateNumbersOnlyAt(const TokenList& tokens, std::size_t& pos, VariableTable& variables,
+                           double& result) {
+    return EvaluateNumbersOnly(tokens, pos, variables, result);
 }
 }  // namespace
 

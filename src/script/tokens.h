@@ -124,8 +124,9 @@ struct ScriptToken {
     bool IsKeyword(Keyword k) const {
         return kind == TokenKind::Keyword && value.AsNumber() == static_cast<double>(k);
     }
-    Keyword keyword() const { return static_cast<Keyword>(value.AsInteger()); }
-    int index() const { return value.AsInteger(); }
+    // Keyword and built-in indexes are small whole Numbers: no conversion rules apply.
+    Keyword keyword() const { return static_cast<Keyword>(static_cast<int>(value.AsNumber())); }
+    int index() const { return static_cast<int>(value.AsNumber()); }
     std::string name() const { return value.AsText(); }
 };
 
