@@ -2,27 +2,43 @@
 
 namespace tavrix {
 
-char UpperChar1252(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u >= 'a' && u <= 'z') return static_cast<char>(u - 0x20);
+namespace {
+
+constexpr unsigned char UpperByte(unsigned char u) {
+    if (u >= 'a' && u <= 'z') return static_cast<unsigned char>(u - 0x20);
     // Latin-1 lower-case letters, except the division sign; sharp s and the micro sign have no capital here.
-    if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return static_cast<char>(u - 0x20);
+    if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return static_cast<unsigned char>(u - 0x20);
     switch (u) {
         case 0x9A:
-            return static_cast<char>(0x8A);  // s caron
+            return 0x8A;  // s caron
         case 0x9C:
-            return static_cast<char>(0x8C);  // oe ligature
+            return 0x8C;  // oe ligature
         case 0x9E:
-            return static_cast<char>(0x8E);  // z caron
+            return 0x8E;  // z caron
         case 0xFF:
-            return static_cast<char>(0x9F);  // y diaeresis
+            return 0x9F;  // y diaeresis
         default:
-            return c;
+            return u;
     }
 }
 
+// Case-insensitive searches upper-case whole texts of megabytes: a table lookup a byte.
+struct UpperTable {
+    unsigned char bytes[256];
+    constexpr UpperTable() : bytes() {
+        for (int i = 0; i < 256; ++i) bytes[i] = UpperByte(static_cast<unsigned char>(i));
+    }
+};
+constexpr UpperTable kUpper;
+
+}  // namespace
+
+char UpperChar1252(char c) {
+    return static_cast<char>(kUpper.bytes[static_cast<unsigned char>(c)]);
+}
+
 std::string UpperCase1252(std::string text) {
-    for (char& c : text) c = UpperChar1252(c);
+    for (char& c : text) c = static_cast<char>(kUpper.bytes[static_cast<unsigned char>(c)]);
     return text;
 }
 

@@ -2,6 +2,7 @@
 // negative ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "script/builtins/char_class_1252.h"
@@ -123,6 +124,23 @@ TEST(ReplaceLimitTest, ResultAboveTheLimitIsRefused) {
     EXPECT_FALSE(ReplaceText(std::string(100, 'a'), "a", std::string(100, 'b'), 0, true, 5000).has_value());
     EXPECT_EQ(ReplaceText(std::string(10, 'a'), "a", "bb", 0, true, 20).value_or("<refused>"),
               std::string(20, 'b'));
+}
+
+// More matches than the places kept from the search: the rest are found again while building, in order,
+// with and without a count and with case folding.
+TEST(ReplaceManyTest, EveryMatchBeyondTheKeptPlaces) {
+    std::string text, upper;
+    for (int i = 0; i < 100000; ++i) {
+        text += (i % 3 == 0 ? "aB" : "ab") + std::to_string(i % 10);
+        upper += "X" + std::to_string(i % 10);
+    }
+    EXPECT_EQ(ReplaceText(text, "AB", "X", 0, false).value_or("<refused>"), upper);
+    const std::string cut = ReplaceText(text, "ab", "X", 90000, false).value_or("<refused>");
+    EXPECT_EQ(cut.substr(0, 90000 * 2), upper.substr(0, 90000 * 2));
+    EXPECT_EQ(cut.substr(90000 * 2), text.substr(90000 * 3));
+    const std::string exact = ReplaceText(text, "aB", "X", 0, true).value_or("<refused>");
+    EXPECT_EQ(std::count(exact.begin(), exact.end(), 'X'), 33334);
+    EXPECT_EQ(exact.size(), text.size() - 33334);
 }
 
 TEST(SplitTest, PiecesBetweenDelimiters) {

@@ -12,9 +12,12 @@ std::size_t Clamp(std::int64_t n, std::size_t size) {
     return static_cast<std::uint64_t>(n) >= size ? size : static_cast<std::size_t>(n);
 }
 
-// Both sides of a case-insensitive search are folded once, so the search itself compares bytes.
-std::string Folded(const std::string& s, bool caseSensitive) {
-    return caseSensitive ? s : UpperCase1252(s);
+// Both sides of a case-insensitive search are folded once, so the search itself compares bytes; a
+// case-sensitive search reads the text itself rather than a copy of it.
+const std::string& Folded(const std::string& s, bool caseSensitive, std::string& folded) {
+    if (caseSensitive) return s;
+    folded = UpperCase1252(s);
+    return folded;
 }
 
 std::size_t SkipDigits(const std::string& s, std::size_t i) {
@@ -55,8 +58,9 @@ std::string TextTrimRight(const std::string& s, std::int64_t n) {
 std::size_t FindOccurrence(const std::string& s, const std::string& sub, bool caseSensitive,
                            std::int64_t occurrence) {
     if (occurrence == 0 || sub.empty() || sub.size() > s.size()) return 0;
-    const std::string text = Folded(s, caseSensitive);
-    const std::string wanted = Folded(sub, caseSensitive);
+    std::string foldedText, foldedWanted;
+    const std::string& text = Folded(s, caseSensitive, foldedText);
+    const std::string& wanted = Folded(sub, caseSensitive, foldedWanted);
     if (occurrence > 0) {
         std::size_t at = text.find(wanted);
         for (std::int64_t seen = 1; at != std::string::npos; ++seen) {
@@ -78,14 +82,19 @@ std::optional<std::string> ReplaceText(const std::string& s, const std::string& 
                                        const std::string& replacement, std::int64_t count, bool caseSensitive,
                                        std::size_t maxLength) {
     if (find.empty()) return s;
-    const std::string text = Folded(s, caseSensitive);
-    const std::string wanted = Folded(find, caseSensitive);
-    // Counted first, so that the length is known before anything is built and a refused result costs nothing.
-    auto next = [&](std::size_t from) { return text.find(wanted, from); };
-    auto wantMore = [&](std::int64_t done) { return count <= 0 || done < count; };
-    std::int64_t matches = 0;
-    for (std::size_t at = next(0); at != std::string::npos && wantMore(matches);
-         at = next(at + find.size())) {
+    std::string foldedText, foldedWanted;
+    const std::string& text = Folded(s, caseSensitive, foldedText);
+    const std::string& wanted = Folded(find, caseSensitive, foldedWanted);
+    // Found first, so that the length is known before anything is built and a refused result costs nothing.
+    // The first places found are kept for the building pass (a bounded number: a one-byte search of a huge
+    // text must not need eight bytes a match); any further ones are found again.
+    constexpr std::size_t kKeptPlaces = std::size_t{1} << 16;
+    auto wantMore = [&](std::size_t done) { return count <= 0 || static_cast<std::int64_t>(done) < count; };
+    std::vector<std::size_t> places;
+    std::size_t matches = 0;
+    for (std::size_t at = text.find(wanted); at != std::string::npos && wantMore(matches);
+         at = text.find(wanted, at + find.size())) {
+        if (places.size() < kKeptPlaces) places.push_back(at);
         ++matches;
     }
     const double length = static_cast<double>(s.size()) +
@@ -95,8 +104,8 @@ std::optional<std::string> ReplaceText(const std::string& s, const std::string& 
     std::string out;
     out.reserve(static_cast<std::size_t>(length));
     std::size_t from = 0;
-    for (std::int64_t done = 0; done < matches; ++done) {
-        std::size_t at = next(from);
+    for (std::size_t done = 0; done < matches; ++done) {
+        const std::size_t at = done < places.size() ? places[done] : text.find(wanted, from);
         out.append(s, from, at - from);
         out += replacement;
         from = at + find.size();
