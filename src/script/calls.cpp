@@ -80,7 +80,7 @@ bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos
         return true;
     }
     const TokenList arguments = TokenList::Bracketed(tokens, open + 1, pos++, nameColumn);
-    std::optional<TokenList> scratch;
+    std::unique_ptr<TokenList> scratch;
     const TokenList* headerTokens = nullptr;
     if (LineTokens(funcLine, headerTokens, scratch)) return true;
     const TokenList& header = *headerTokens;

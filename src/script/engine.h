@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -105,13 +106,14 @@ class CMarquel_Script {
     // The tokens of script line n, which must exist: tokenized once and kept, unless expanding an environment
     // variable may give a different literal each time (then they come fresh in `scratch`, made only then).
     // True after a lexical error, which has been reported; `tokens` then holds what the lexer left.
-    bool LineTokens(int line, const TokenList*& tokens, std::optional<TokenList>& scratch) {
+    bool LineTokens(int line, const TokenList*& tokens, std::unique_ptr<TokenList>& scratch) {
         LineRecord& record = lineCache_.Line(line);
         if (record.tokenized && !(record.mayExpand && options.expandEnvStrings)) {
             tokens = &record.tokens;
             return false;
         }
-        return ReadLineTokens(line, record, tokens, scratch.emplace());
+        scratch = std::make_unique<TokenList>();
+        return ReadLineTokens(line, record, tokens, *scratch);
     }
 
     // Shows a script error for the current line and stops the run.

@@ -214,17 +214,47 @@ inline const NumberShape& KeptShape(const TokenList& tokens, std::size_t pos, in
 // Whether the expression at `pos` is Number literals, plain variables and array elements with such
 // subscripts, joined by the number operators, up to kNumberDepth operands; if so, its operands and operators
 // in postfix order, which applies them as precedence and left-to-right order say.
+// `shape` with its verdict, decided by the token at `deciding` from `pos`.
+NumberShape Decided(NumberShape& shape, const TokenList& tokens, std::size_t pos,
+                    NumberShape::Verdict verdict, std::size_t deciding) {
+    shape.verdict = verdict;
+    shape.decidingOffset = static_cast<std::uint8_t>(deciding);
+    shape.deciding = &tokens[pos + deciding];
+    return shape;
+}
+
+// The shape of an expression that opens with a call: LoneCall when the call is all of it.
+NumberShape CallShape(const TokenList& tokens, std::size_t pos) {
+    NumberShape shape;
+    auto decide = [&](NumberShape::Verdict verdict, std::size_t deciding) {
+        return Decided(shape, tokens, pos, verdict, deciding);
+    };
+    if (!tokens[pos + 1].Is(TokenKind::LeftParen)) return decide(NumberShape::Verdict::Other, 1);
+    int brackets = 0;
+    std::size_t offset = 2;
+    for (;; ++offset) {
+        if (offset >= 0xFE) return decide(NumberShape::Verdict::Other, offset);
+        const ScriptToken& token = tokens[pos + offset];
+        if (token.Is(TokenKind::EndOfLine)) return decide(NumberShape::Verdict::Other, offset);
+        if (token.Is(TokenKind::LeftParen)) ++brackets;
+        if (token.Is(TokenKind::RightParen) && brackets-- == 0) break;
+    }
+    const ScriptToken& next = tokens[pos + offset + 1];
+    if (IsOperand(next.kind) || OperatorOf(next, true) != Op::End)
+        return decide(NumberShape::Verdict::Other, offset + 1);
+    return decide(NumberShape::Verdict::LoneCall, offset + 1);
+}
+
 NumberShape ShapeOf(const TokenList& tokens, std::size_t pos, int depth) {
+    if (tokens[pos].Is(TokenKind::Builtin) || tokens[pos].Is(TokenKind::UserFunction))
+        return CallShape(tokens, pos);
     NumberShape shape;
     std::uint8_t operators[kNumberDepth];
     std::size_t operatorCount = 0;
     std::size_t operandCount = 0;
     std::size_t offset = 0;
     auto decide = [&](NumberShape::Verdict verdict, std::size_t deciding) {
-        shape.verdict = verdict;
-        shape.decidingOffset = static_cast<std::uint8_t>(deciding);
-        shape.deciding = &tokens[pos + deciding];
-        return shape;
+        return Decided(shape, tokens, pos, verdict, deciding);
     };
     auto step = [&](std::uint8_t code) { shape.steps[shape.stepCount++] = code; };
     for (;;) {
@@ -387,6 +417,13 @@ bool CMarquel_Script::EvaluateExpression(const TokenList& tokens, std::size_t& p
 
 // Kept apart from EvaluateExpression so that the numbers-only way does not pay for setting up its stacks.
 bool CMarquel_Script::EvaluateAnyExpression(const TokenList& tokens, std::size_t& pos, ScriptValue& result) {
+    // A call and nothing more, as most assignments of a result are, is its own value: the stacks below
+    // would only take it in and hand it back.
+    if (KeptShape(tokens, pos, 0).verdict == NumberShape::Verdict::LoneCall) {
+        result.SetNumber(0);
+        return tokens[pos].Is(TokenKind::Builtin) ? CallBuiltin(tokens, pos, result)
+                                                  : CallUserFunction(tokens, pos, result);
+    }
     const int column = tokens[pos].column;
     OperatorStack operators;
     operators.Push(Op::End);

@@ -33,7 +33,7 @@ bool CMarquel_Script::PrepareScript(const std::string& scriptPath) {
 
 // Registration pass: every Func line enters its function.
 bool CMarquel_Script::RegisterFunctions() {
-    std::optional<TokenList> scratch;
+    std::unique_ptr<TokenList> scratch;
     for (int line = 1; line <= script.LineCount(); ++line) {
         currentLine = line;
         const TokenList* tokens = nullptr;
@@ -83,7 +83,7 @@ bool CMarquel_Script::RegisterFunction(const TokenList& tokens, int& line) {
     }
     const int funcLine = line;
     int endLine = script.LineCount();
-    std::optional<TokenList> scratch;
+    std::unique_ptr<TokenList> scratch;
     for (int n = funcLine + 1; n <= script.LineCount(); ++n) {
         currentLine = n;
         const TokenList* body = nullptr;
@@ -104,7 +104,7 @@ bool CMarquel_Script::RegisterFunction(const TokenList& tokens, int& line) {
 
 // Check pass: every call names a defined function.
 bool CMarquel_Script::CheckCalls() {
-    std::optional<TokenList> scratch;
+    std::unique_ptr<TokenList> scratch;
     for (int line = 1; line <= script.LineCount(); ++line) {
         currentLine = line;
         const TokenList* tokens = nullptr;
@@ -151,7 +151,7 @@ bool CMarquel_Script::RunLines(int startLine, bool topLevel) {
     returnFlag = false;
     RegisterLabels(startLine);
     int nextLine = startLine;
-    std::optional<TokenList> scratch;
+    std::unique_ptr<TokenList> scratch;
     while (!quitFlag && !returnFlag) {
         if (platform.messages.PumpPending()) {
             quitFlag = true;

@@ -118,7 +118,7 @@ bool CMarquel_Script::ValueStatement(const TokenList& tokens, bool intoWaitResul
 
 int CMarquel_Script::FindBlockEnd(int fromLine, Keyword open, Keyword close) {
     if (int known = lineCache_.Line(fromLine).partner) return known;
-    std::optional<TokenList> scratch;
+    std::unique_ptr<TokenList> scratch;
     int depth = 0;
     for (int line = fromLine + 1; line <= script.LineCount(); ++line) {
         const TokenList* tokens = nullptr;
@@ -143,7 +143,7 @@ const LineRecord* CMarquel_Script::BlockShape(int line, Keyword open) {
     std::vector<int> branches;
     int closing = 0;
     int depth = 0;
-    std::optional<TokenList> scratch;
+    std::unique_ptr<TokenList> scratch;
     for (int n = line + 1; n <= script.LineCount() && closing == 0; ++n) {
         const TokenList* tokens = nullptr;
         if (LineTokens(n, tokens, scratch)) return nullptr;
@@ -206,7 +206,7 @@ bool CMarquel_Script::ScanIfBlock(bool taken, int& resume, int& endLine) {
     const LineRecord* shape = BlockShape(ifLine, Keyword::If);
     if (!shape) return true;
     bool seenElse = false;
-    std::optional<TokenList> scratch;
+    std::unique_ptr<TokenList> scratch;
     for (int line : shape->branches) {
         currentLine = line;
         const TokenList* branch = nullptr;
@@ -381,7 +381,7 @@ bool CMarquel_Script::NextStatement(const TokenList& tokens, int& nextLine) {
     if (ExpectLoop(BlockKind::For, msg::kNextWithoutFor)) return true;
     // The entry stays in its place while the loop goes on; nothing here runs script code that could push.
     const BlockEntry& entry = loopStack.back();
-    std::optional<TokenList> scratch;
+    std::unique_ptr<TokenList> scratch;
     const TokenList* header = nullptr;
     if (LineTokens(entry.startLine, header, scratch)) {
         loopStack.pop_back();
@@ -450,7 +450,7 @@ bool CMarquel_Script::SelectStatement(const TokenList& tokens, int& nextLine) {
     if (!shape) return true;
     bool found = false;
     int resume = 0;
-    std::optional<TokenList> scratch;
+    std::unique_ptr<TokenList> scratch;
     for (std::size_t i = 0; i < shape->branches.size() && !found; ++i) {
         const int n = shape->branches[i];
         currentLine = n;

@@ -103,9 +103,10 @@ struct NumberShape {
     static constexpr std::uint8_t kOperator = 0x80;
     // An operand that is an array element, its subscripts Numbers too; offsets stay below it.
     static constexpr std::uint8_t kElement = 0x40;
-    enum class Verdict : std::uint8_t { Unknown, Numbers, Other };
+    // LoneCall: a call of a built-in or user function, with nothing after it that continues the expression.
+    enum class Verdict : std::uint8_t { Unknown, Numbers, LoneCall, Other };
     Verdict verdict = Verdict::Unknown;
-    std::uint8_t decidingOffset = 0;  // for Numbers: the token after the expression
+    std::uint8_t decidingOffset = 0;  // for Numbers and LoneCall: the token after the expression
     std::uint8_t stepCount = 0;
     const ScriptToken* deciding = nullptr;  // only compared, never read
     // In postfix order: an operand's offset from the first token (with kElement for an element), or
