@@ -198,9 +198,9 @@ class CMarquel_Script {
 
     std::vector<UserFunction> userFunctions;
     std::vector<TagEntry> tagList;  // newest last
-    std::vector<BlockEntry> ifStack;
-    std::vector<BlockEntry> loopStack;
-    std::vector<BlockEntry> selectStack;
+    BlockStack ifStack;
+    BlockStack loopStack;
+    BlockStack selectStack;
 
   private:
     bool ReadLineTokens(int line, LineRecord& record, const TokenList*& tokens, TokenList& scratch);
@@ -225,8 +225,8 @@ class CMarquel_Script {
     bool AppendInPlace(const TokenList& tokens, std::size_t pos, ScriptValue& target);
     bool KeywordStatement(const TokenList& tokens, int& nextLine);
     bool ExpectEnd(const TokenList& tokens, std::size_t pos);
-    bool EndOfBranch(const std::vector<BlockEntry>& stack, int message, int& nextLine);
-    bool CloseBlock(const TokenList& tokens, std::vector<BlockEntry>& stack);
+    bool EndOfBranch(const BlockStack& stack, int message, int& nextLine);
+    bool CloseBlock(const TokenList& tokens, BlockStack& stack);
     bool IfStatement(const TokenList& tokens, int& nextLine);
     bool ScanIfBlock(bool taken, int& resume, int& endLine);
     bool WhileStatement(const TokenList& tokens, int& nextLine);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "script/script_value.h"
 
@@ -37,6 +38,38 @@ struct BlockEntry {
     // For only, computed once when the For line runs.
     ScriptValue endValue;
     ScriptValue stepValue;
+};
+
+// The stack of one kind of block. Entries taken off stay made and are used again by the next push, so that a
+// loop or If block run over and over makes and destroys no values.
+class BlockStack {
+  public:
+    // A new top entry with no block fields set; what a For loop keeps may be left from an earlier block.
+    BlockEntry& Push(BlockKind kind, int startLine, int endLine) {
+        if (size_ == entries_.size()) entries_.emplace_back();
+        BlockEntry& entry = entries_[size_++];
+        entry.kind = kind;
+        entry.startLine = startLine;
+        entry.endLine = endLine;
+        entry.ifStackSize = 0;
+        entry.selectStackSize = 0;
+        entry.nestingDepth = 0;
+        return entry;
+    }
+    void pop_back() { --size_; }
+    // Drops the entries above the first `size`.
+    void resize(std::size_t size) {
+        if (size < size_) size_ = size;
+    }
+    void clear() { size_ = 0; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    BlockEntry& back() { return entries_[size_ - 1]; }
+    const BlockEntry& back() const { return entries_[size_ - 1]; }
+
+  private:
+    std::vector<BlockEntry> entries_;
+    std::size_t size_ = 0;
 };
 
 struct UserFunction {

@@ -5,19 +5,6 @@
 
 namespace tavrix {
 
-namespace {
-
-// Made in its place on the stack: a loop's entry is made once per pass.
-BlockEntry& PushBlock(std::vector<BlockEntry>& stack, BlockKind kind, int startLine, int endLine) {
-    BlockEntry& entry = stack.emplace_back();
-    entry.kind = kind;
-    entry.startLine = startLine;
-    entry.endLine = endLine;
-    return entry;
-}
-
-}  // namespace
-
 bool CMarquel_Script::KeywordStatement(const TokenList& tokens, int& nextLine) {
     const Keyword keyword = tokens[0].keyword();
     switch (keyword) {
@@ -79,7 +66,7 @@ bool CMarquel_Script::KeywordStatement(const TokenList& tokens, int& nextLine) {
 }
 
 // Else, ElseIf or Case reached at the end of the branch that ran: on to the block's closing line.
-bool CMarquel_Script::EndOfBranch(const std::vector<BlockEntry>& stack, int message, int& nextLine) {
+bool CMarquel_Script::EndOfBranch(const BlockStack& stack, int message, int& nextLine) {
     if (stack.empty()) {
         ReportError(message);
         return true;
@@ -89,7 +76,7 @@ bool CMarquel_Script::EndOfBranch(const std::vector<BlockEntry>& stack, int mess
 }
 
 // EndIf, EndSelect.
-bool CMarquel_Script::CloseBlock(const TokenList& tokens, std::vector<BlockEntry>& stack) {
+bool CMarquel_Script::CloseBlock(const TokenList& tokens, BlockStack& stack) {
     if (ExpectEnd(tokens, 1)) return true;
     if (!stack.empty()) stack.pop_back();
     return false;
@@ -194,7 +181,7 @@ bool CMarquel_Script::IfStatement(const TokenList& tokens, int& nextLine) {
         ReportError(msg::kIfWithoutEndIf);
         return true;
     }
-    PushBlock(ifStack, BlockKind::If, ifLine, endLine);
+    ifStack.Push(BlockKind::If, ifLine, endLine);
     nextLine = resume;
     return false;
 }
@@ -243,7 +230,7 @@ bool CMarquel_Script::ScanIfBlock(bool taken, int& resume, int& endLine) {
 }
 
 BlockEntry& CMarquel_Script::PushLoop(BlockKind kind, int startLine, int endLine) {
-    BlockEntry& entry = PushBlock(loopStack, kind, startLine, endLine);
+    BlockEntry& entry = loopStack.Push(kind, startLine, endLine);
     entry.ifStackSize = ifStack.size();
     entry.selectStackSize = selectStack.size();
     entry.nestingDepth = nestingDepth;
@@ -476,7 +463,7 @@ bool CMarquel_Script::SelectStatement(const TokenList& tokens, int& nextLine) {
         ReportError(msg::kBadSelect);
         return true;
     }
-    PushBlock(selectStack, BlockKind::Select, selectLine, endLine);
+    selectStack.Push(BlockKind::Select, selectLine, endLine);
     nextLine = found ? resume : endLine;
     return false;
 }
