@@ -2,11 +2,15 @@
 // script languages users compare it with (python3, and lua5.4 and tclsh when they are installed). One line
 // per workload: the engine's time, each other language's time and the ratio engine / other (above 1: slower).
 //
-//   tavrix_bench [--quick] [--engine-only] [--rounds N] [--list] [WORKLOAD...]
+//   tavrix_bench [--quick] [--engine-only] [--rounds N] [--record FILE] [--engine-figures FILE] [--list]
+//                [WORKLOAD...]
 //
 // --quick shrinks every workload (a smoke run of a few seconds); --engine-only skips the other languages.
 // Each timed workload runs in N rounds (3, or 1 with --quick), the engine and the others taking turns, and
 // the best time of each is printed: on a shared machine the best of a few is the least disturbed figure.
+// --record appends the engine's times to FILE ("label NAME", then "WORKLOAD SECONDS" lines); --engine-figures
+// prints such recorded times (the Windows build's, run under Wine) beside the other languages run here,
+// instead of running the engine.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -583,6 +588,29 @@ std::string Format(const Figures& figures, bool milliseconds) {
     return buffer;
 }
 
+#ifdef _WIN32
+constexpr const char* kEngineLabel = "tavrix.exe";
+#else
+constexpr const char* kEngineLabel = "tavrix";
+#endif
+
+// Reads what --record wrote; the last label read names the engine.
+bool ReadRecorded(const std::string& path, std::string& label, std::map<std::string, double>& figures) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::string name;
+    while (in >> name) {
+        if (name == "label") {
+            in >> label;
+            continue;
+        }
+        double seconds = 0;
+        if (!(in >> seconds)) return false;
+        figures[name] = seconds;
+    }
+    return true;
+}
+
 int Usage(const std::vector<Workload>& workloads) {
     std::cerr
         << "usage: tavrix_bench [--quick] [--engine-only] [--rounds N] [--list] [WORKLOAD...]\nworkloads:";
@@ -599,6 +627,7 @@ int Main(const std::vector<std::string>& args) {
     bool others = true;
     std::vector<std::string> chosen;
     int rounds = 3;
+    std::string recordPath, figuresPath;
     for (std::size_t a = 0; a < args.size(); ++a) {
         const std::string& arg = args[a];
         if (arg == "--quick") {
@@ -606,6 +635,8 @@ int Main(const std::vector<std::string>& args) {
             rounds = 1;
         } else if (arg == "--rounds" && a + 1 < args.size() && std::atoi(args[a + 1].c_str()) > 0) {
             rounds = std::atoi(args[++a].c_str());
+        } else if ((arg == "--record" || arg == "--engine-figures") && a + 1 < args.size()) {
+            (arg == "--record" ? recordPath : figuresPath) = args[++a];
         } else if (arg == "--engine-only") {
             others = false;
         } else if (arg == "--list") {
@@ -630,24 +661,39 @@ int Main(const std::vector<std::string>& args) {
         for (const OtherLanguage& language : {kPython, kLua, kTcl})
             if (Available(language)) languages.push_back(language);
     }
+    std::string label = "tavrix";
+    std::map<std::string, double> recorded;
+    if (!figuresPath.empty() && !ReadRecorded(figuresPath, label, recorded)) {
+        std::cerr << "tavrix_bench: cannot read " << figuresPath << '\n';
+        return 2;
+    }
+    std::ofstream record;
+    if (!recordPath.empty()) {
+        record.open(recordPath, std::ios::app);
+        record << "label " << kEngineLabel << '\n';
+    }
     for (const Workload& w : workloads) {
         if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), w.name) == chosen.end()) continue;
         const bool ms = w.overshoot;
+        if (!figuresPath.empty() && !recorded.count(w.name)) continue;
         // Overshoot figures and the pixel figures describe one run each; only plain times take rounds.
-        const int turns = ms || w.format ? 1 : rounds;
+        const bool timed = !ms && !w.format;
+        const int turns = timed ? rounds : 1;
         std::vector<std::string> programs;
         for (const OtherLanguage& language : languages)
             programs.push_back(w.other ? w.other(language, sizes) : std::string());
         std::optional<Figures> best;
         std::vector<std::optional<Figures>> bestOthers(languages.size());
         for (int turn = 0; turn < turns; ++turn) {
-            KeepBest(best, w.engine(sizes));
+            KeepBest(best, figuresPath.empty() ? w.engine(sizes) : Figures{{recorded[w.name]}, ""});
             for (std::size_t i = 0; i < languages.size(); ++i)
                 if (!programs[i].empty()) KeepBest(bestOthers[i], RunOther(languages[i], programs[i]));
         }
         const Figures& mine = *best;
-        std::string line = w.name + std::string(w.name.size() < 14 ? 14 - w.name.size() : 1, ' ') +
-                           "tavrix " + (w.format && mine.error.empty() ? w.format(mine) : Format(mine, ms));
+        if (record.is_open() && timed && mine.error.empty())
+            record << w.name << ' ' << mine.values[0] << '\n';
+        std::string line = w.name + std::string(w.name.size() < 14 ? 14 - w.name.size() : 1, ' ') + label +
+                           " " + (w.format && mine.error.empty() ? w.format(mine) : Format(mine, ms));
         for (std::size_t i = 0; i < languages.size(); ++i) {
             if (!bestOthers[i]) continue;
             const Figures& theirs = *bestOthers[i];

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmark program and runs it; arguments go to it (--quick, --engine-only, workload names).
 # With --wine first: the Windows build under Wine on a private 1920x1080 X display (the real Win32 screen for
-# the pixel workload), stopped again on exit; the other languages are not run there.
+# the pixel workload), stopped again on exit. A Windows program cannot start the Linux interpreters, so its
+# times are recorded and then printed again beside python3 (and lua5.4, tclsh) run natively.
 set -eu
 cd "$(dirname "$0")/.."
 if [ "${1:-}" != "--wine" ]; then
@@ -27,4 +28,9 @@ for _ in $(seq 300); do [ -s "$WINE_DIR/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$WINE_DIR/display")
 export WINEPREFIX=$WINE_DIR/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 wineboot -i >/dev/null 2>&1 </dev/null
-wine build/win64/bench/tavrix_bench.exe --engine-only "$@" </dev/null
+wine build/win64/bench/tavrix_bench.exe --engine-only --record "$(winepath -w "$WINE_DIR/figures.txt")" "$@" \
+    </dev/null
+echo "-- the same times beside the other languages, run natively:"
+cmake --preset native >/dev/null
+cmake --build build/native -j2 --target tavrix_bench >/dev/null
+build/native/bench/tavrix_bench --engine-figures "$WINE_DIR/figures.txt" "$@"
