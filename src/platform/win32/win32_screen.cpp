@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/win32/win32_window_handles.h"
@@ -22,6 +23,17 @@ BITMAPINFO TopDownBitmap(int width, int height) {
     return info;
 }
 
+// The rows read from the screen at a time. Where the screen is an X server's (under Wine), one read of a
+// whole 1920 x 1080 screen took several times as long as the same rows read in bands of a few hundred
+// kilobytes, in the server and in the program alike; elsewhere the extra calls cost next to nothing. A screen
+// that changes during the read may show the change in some bands only, as it could between the one-pixel
+// reads a snapshot stands for.
+constexpr int kBandBytes = 256 * 1024;
+
+int BandRows(int width) {
+    return std::max(1, kBandBytes / (width * 4));
+}
+
 }  // namespace
 
 struct Win32Screen::Capture {
@@ -34,8 +46,12 @@ struct Win32Screen::Capture {
 
     // Copies the screen's `area`, as large as the bitmap, into it.
     bool Read(HDC screen, const Rect& area) {
-        if (!BitBlt(memory->get(), 0, 0, width, height, screen, area.left, area.top, SRCCOPY | CAPTUREBLT)) {
-            return false;
+        const int rows = BandRows(width);
+        for (int top = 0; top < height; top += rows) {
+            if (!BitBlt(memory->get(), 0, top, width, std::min(rows, height - top), screen, area.left,
+                        area.top + top, SRCCOPY | CAPTUREBLT)) {
+                return false;
+            }
         }
         GdiFlush();  // the bits are read directly, not through the device context
         return true;
