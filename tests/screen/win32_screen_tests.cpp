@@ -3,6 +3,7 @@
 // waits (generously) until the window shows on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,15 +107,12 @@ TEST_F(PaintedScreen, SnapshotHoldsWhatPixelsRead) {
 }
 
 // One snapshot after another, of other sizes and places: each holds what its own area shows, whether the
-// screen is read into memory made for it or into what the one before left, and an area as wide as the whole
-// screen is read as deep as asked.
+// screen is read into memory made for it or into what the one before left, and the whole screen is read as
+// deep as it goes, row for row.
 TEST_F(PaintedScreen, SnapshotsInTurnEachHoldTheirOwnArea) {
-    const Rect pixels = screen.PixelArea();
     const Rect part = PartOfTheWindow();
-    const Rect acrossTheScreen{pixels.left, PaintedWindow::kTop - 40, pixels.right,
-                               PaintedWindow::kTop + PaintedWindow::kHeight + 40};
     const Rect partMoved{part.left + 9, part.top + 45, part.right + 9, part.bottom + 45};
-    const Rect areas[] = {part, acrossTheScreen, part, partMoved,
+    const Rect areas[] = {part, screen.PixelArea(), part, partMoved,
                           Rect{part.left, part.top, part.left + 1, part.top + 1}};
     ScreenSnapshot snapshot;
     for (const Rect& area : areas) {
@@ -124,9 +122,13 @@ TEST_F(PaintedScreen, SnapshotsInTurnEachHoldTheirOwnArea) {
         ASSERT_EQ(snapshot.area, area);
         ASSERT_EQ(snapshot.pixels.size(), static_cast<std::size_t>(snapshot.Width() * snapshot.Height()));
         EXPECT_EQ(DifferencesFromPainting(snapshot), 0);
-        for (const Point corner : {Point{area.left, area.top}, Point{area.right - 1, area.bottom - 1}}) {
-            EXPECT_EQ(snapshot.At(corner.x, corner.y), screen.Pixel(corner));
+        // Down a column through the window, every row as a read of its pixel answers.
+        const int x = std::clamp(OnScreen(PaintedWindow::kMarker).x, area.left, area.right - 1);
+        int differences = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            if (snapshot.At(x, y) != screen.Pixel({x, y})) ++differences;
         }
+        EXPECT_EQ(differences, 0);
     }
 }
 

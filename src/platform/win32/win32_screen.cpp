@@ -24,11 +24,11 @@ BITMAPINFO TopDownBitmap(int width, int height) {
 }
 
 // The rows read from the screen at a time. Where the screen is an X server's (under Wine), one read of a
-// whole 1920 x 1080 screen took several times as long as the same rows read in bands of a few hundred
-// kilobytes, in the server and in the program alike; elsewhere the extra calls cost next to nothing. A screen
-// that changes during the read may show the change in some bands only, as it could between the one-pixel
-// reads a snapshot stands for.
-constexpr int kBandBytes = 256 * 1024;
+// whole 1920 x 1080 screen took two to four times as long as the same rows read in bands of about a megabyte,
+// in the server and in the program alike; smaller bands cost more once the processors are busy, as each is a
+// round trip to the server. Elsewhere the extra calls cost next to nothing. A screen that changes during the
+// read may show the change in some bands only, as it could between the one-pixel reads a snapshot stands for.
+constexpr int kBandBytes = 1024 * 1024;
 
 int BandRows(int width) {
     return std::max(1, kBandBytes / (width * 4));
