@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "platform/types.h"
 
@@ -41,12 +41,13 @@ constexpr std::uint32_t SwapRedAndBlue(std::uint32_t colour) {
     return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
 }
 
-// A copy of a rectangle of the screen.
+// A rectangle of the screen as one read saw it.
 struct ScreenSnapshot {
     Rect area;  // screen coordinates, right and bottom exclusive
     // Row by row from the top-left pixel, each as 0x00RRGGBB: the order in which 32-bit device-independent
-    // bitmaps hold pixels, so that the copy of a large screen area needs no conversion pass.
-    std::vector<std::uint32_t> pixels;
+    // bitmaps hold pixels, so that a large screen area is scanned where the read put it, with no conversion
+    // or copy. The pixels belong to the screen that took the snapshot and stay valid until its next Snapshot.
+    std::span<const std::uint32_t> pixels;
 
     int Width() const { return area.right - area.left; }
     int Height() const { return area.bottom - area.top; }
@@ -68,8 +69,9 @@ class Screen {
     virtual Rect PixelArea() = 0;
     // One pixel; none when the screen cannot be read there.
     virtual std::optional<std::uint32_t> Pixel(Point at) = 0;
-    // Copies a non-empty rectangle inside PixelArea (right and bottom exclusive) in a single read of the
-    // screen, reusing the buffer of `into`; false when the screen cannot be read.
+    // Reads a non-empty rectangle inside PixelArea (right and bottom exclusive) in one call rather than one
+    // read per pixel; the pixels `into` views are the screen's, overwritten by its next Snapshot. False when
+    // the screen cannot be read.
     virtual bool Snapshot(const Rect& area, ScreenSnapshot& into) = 0;
 
     virtual Point CursorPosition() = 0;

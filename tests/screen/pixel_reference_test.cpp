@@ -146,5 +146,25 @@ TEST_F(PixelReference, SnapshotScansAnswerAsPointByPointReads) {
     EXPECT_LT(found, 350);
 }
 
+// Sums that grow large: a tall canvas, mostly white, summed over many rows at once and over parts of it.
+TEST_F(PixelReference, ChecksumsOfTallAreasAnswerAsPointByPointReads) {
+    constexpr int kTallWidth = 37;
+    constexpr int kTallHeight = 2500;
+    screen().Resize(kTallWidth, kTallHeight, 0xFFFFFF);
+    std::uniform_int_distribution<int> x(0, kTallWidth - 1);
+    std::uniform_int_distribution<int> y(0, kTallHeight - 1);
+    for (int i = 0; i < 500; ++i) screen().SetPixel({x(random), y(random)}, 0x0A0B0C);
+    const Query queries[] = {
+        {0, 0, kTallWidth - 1, kTallHeight - 1, 0, 0, 1, true, false},
+        {-5, -20, kTallWidth + 5, kTallHeight + 20, 0, 0, 1, true, false},
+        {3, 511, 20, 2100, 0, 0, 1, true, false},
+        {kTallWidth - 1, 0, kTallWidth - 1, kTallHeight - 1, 0, 0, 1, true, false},
+    };
+    for (const Query& q : queries) {
+        SCOPED_TRACE(Call("PIXELCHECKSUM", q, false));
+        EXPECT_EQ(Engine(q).second, Reference(q).second);
+    }
+}
+
 }  // namespace
 }  // namespace tavrix

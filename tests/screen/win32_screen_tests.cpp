@@ -3,6 +3,7 @@
 // waits (generously) until the window shows on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,37 @@ class PaintedScreen : public ::testing::Test {
         return true;
     }
 
+    // The window's top-left part and a little of the screen around it.
+    static Rect PartOfTheWindow() {
+        return Rect{PaintedWindow::kLeft - 3, PaintedWindow::kTop - 2, PaintedWindow::kLeft + 150,
+                    PaintedWindow::kTop + 70};
+    }
+    // The points where the snapshot and a read of the pixel there disagree.
+    int DifferencesFromPixels(const ScreenSnapshot& snapshot) {
+        int differences = 0;
+        for (int y = snapshot.area.top; y < snapshot.area.bottom; ++y) {
+            for (int x = snapshot.area.left; x < snapshot.area.right; ++x) {
+                if (screen.Pixel({x, y}) != snapshot.At(x, y)) ++differences;
+            }
+        }
+        return differences;
+    }
+    // The window's points inside the snapshot that do not hold the painted colour.
+    static int DifferencesFromPainting(const ScreenSnapshot& snapshot) {
+        int differences = 0;
+        for (int y = 0; y < PaintedWindow::kHeight; ++y) {
+            for (int x = 0; x < PaintedWindow::kWidth; ++x) {
+                const Point s = OnScreen({x, y});
+                if (s.x < snapshot.area.left || s.x >= snapshot.area.right || s.y < snapshot.area.top ||
+                    s.y >= snapshot.area.bottom) {
+                    continue;
+                }
+                if (snapshot.At(s.x, s.y) != PaintedWindow::ColourAt({x, y})) ++differences;
+            }
+        }
+        return differences;
+    }
+
     PaintedWindow window{cursor::kCross};
     Win32Screen screen;
 };
@@ -60,25 +92,62 @@ TEST_F(PaintedScreen, PixelsReadAsPainted) {
 }
 
 TEST_F(PaintedScreen, SnapshotHoldsWhatPixelsRead) {
-    const Rect area{PaintedWindow::kLeft - 3, PaintedWindow::kTop - 2, PaintedWindow::kLeft + 150,
-                    PaintedWindow::kTop + 70};
+    const Rect area = PartOfTheWindow();
     ScreenSnapshot snapshot;
     ASSERT_TRUE(screen.Snapshot(area, snapshot));
     ASSERT_EQ(snapshot.area, area);
     ASSERT_EQ(snapshot.pixels.size(), static_cast<std::size_t>(snapshot.Width() * snapshot.Height()));
-    int differences = 0;
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            if (screen.Pixel({x, y}) != snapshot.At(x, y)) ++differences;
-        }
-    }
-    EXPECT_EQ(differences, 0);
+    EXPECT_EQ(DifferencesFromPixels(snapshot), 0);
     for (const Point p : ProbePoints()) {
         const Point s = OnScreen(p);
         if (s.x < area.right && s.y < area.bottom) {
             EXPECT_EQ(snapshot.At(s.x, s.y), PaintedWindow::ColourAt(p));
         }
     }
+}
+
+// One snapshot after another, of other sizes and places: each holds what its own area shows, whether the
+// screen is read into memory made for it or into what the one before left, and the whole screen is read as
+// deep as it goes, row for row.
+TEST_F(PaintedScreen, SnapshotsInTurnEachHoldTheirOwnArea) {
+    const Rect part = PartOfTheWindow();
+    const Rect partMoved{part.left + 9, part.top + 45, part.right + 9, part.bottom + 45};
+    const Rect areas[] = {part, screen.PixelArea(), part, partMoved,
+                          Rect{part.left, part.top, part.left + 1, part.top + 1}};
+    ScreenSnapshot snapshot;
+    for (const Rect& area : areas) {
+        SCOPED_TRACE(std::to_string(area.left) + "," + std::to_string(area.top) + " - " +
+                     std::to_string(area.right) + "," + std::to_string(area.bottom));
+        ASSERT_TRUE(screen.Snapshot(area, snapshot));
+        ASSERT_EQ(snapshot.area, area);
+        ASSERT_EQ(snapshot.pixels.size(), static_cast<std::size_t>(snapshot.Width() * snapshot.Height()));
+        EXPECT_EQ(DifferencesFromPainting(snapshot), 0);
+        // Down a column through the window, every row as a read of its pixel answers.
+        const int x = std::clamp(OnScreen(PaintedWindow::kMarker).x, area.left, area.right - 1);
+        int differences = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            if (snapshot.At(x, y) != screen.Pixel({x, y})) ++differences;
+        }
+        EXPECT_EQ(differences, 0);
+    }
+}
+
+// A snapshot of an area read before holds the screen as it is now: with the window gone from it, the painted
+// colours are gone from the snapshot too.
+TEST_F(PaintedScreen, SnapshotOfTheSameAreaSeesTheScreenChange) {
+    const Rect part = PartOfTheWindow();
+    ScreenSnapshot snapshot;
+    ASSERT_TRUE(screen.Snapshot(part, snapshot));
+    ASSERT_EQ(DifferencesFromPainting(snapshot), 0);
+    ShowWindow(window.hwnd(), SW_HIDE);
+    const Point marker = OnScreen(PaintedWindow::kMarker);
+    ASSERT_TRUE(window.PumpUntil([&] { return screen.Pixel(marker) != PaintedWindow::kMarkerColour; }))
+        << "the hidden window stayed on the screen";
+    ASSERT_TRUE(window.PumpUntil([&] {
+        return screen.Snapshot(part, snapshot) && snapshot.At(marker.x, marker.y) == screen.Pixel(marker);
+    })) << "the snapshot kept the window";
+    EXPECT_NE(snapshot.At(marker.x, marker.y), PaintedWindow::kMarkerColour);
+    EXPECT_EQ(DifferencesFromPixels(snapshot), 0);
 }
 
 TEST_F(PaintedScreen, ScreenAndPixelArea) {

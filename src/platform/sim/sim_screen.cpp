@@ -20,18 +20,20 @@ bool SimScreen::Snapshot(const Rect& area, ScreenSnapshot& into) {
         area.left >= area.right || area.top >= area.bottom) {
         return false;
     }
-    into.area = area;
-    into.pixels.clear();
+    const std::size_t count =
+        static_cast<std::size_t>(area.right - area.left) * static_cast<std::size_t>(area.bottom - area.top);
+    snapshot_.clear();
     if (canvas_.empty()) {
-        into.pixels.assign(static_cast<std::size_t>(into.Width()) * static_cast<std::size_t>(into.Height()),
-                           SwapRedAndBlue(background_));
-        return true;
+        snapshot_.assign(count, SwapRedAndBlue(background_));
+    } else {
+        snapshot_.reserve(count);
+        for (int y = area.top; y < area.bottom; ++y) {
+            const auto row = canvas_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+            std::transform(row + area.left, row + area.right, std::back_inserter(snapshot_), SwapRedAndBlue);
+        }
     }
-    into.pixels.reserve(static_cast<std::size_t>(into.Width()) * static_cast<std::size_t>(into.Height()));
-    for (int y = area.top; y < area.bottom; ++y) {
-        const auto row = canvas_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
-        std::transform(row + area.left, row + area.right, std::back_inserter(into.pixels), SwapRedAndBlue);
-    }
+    into.area = area;
+    into.pixels = snapshot_;
     return true;
 }
 

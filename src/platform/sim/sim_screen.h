@@ -52,7 +52,8 @@ class SimScreen : public Screen {
     int width_ = 0;
     int height_ = 0;
     std::uint32_t background_ = 0;
-    std::vector<std::uint32_t> canvas_;  // empty while the whole canvas is background_
+    std::vector<std::uint32_t> canvas_;    // empty while the whole canvas is background_
+    std::vector<std::uint32_t> snapshot_;  // the pixels the last snapshot views
     bool readable_ = true;
     int cursorShape_ = cursor::kArrow;
     int pixelReads_ = 0;

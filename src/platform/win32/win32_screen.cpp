@@ -2,9 +2,74 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/win32/win32_window_handles.h"
 
 namespace tavrix {
+
+namespace {
+
+// A top-down 32-bit bitmap: blue, green, red and an unused byte per pixel, the snapshot's 0x00RRGGBB.
+BITMAPINFO TopDownBitmap(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down: the first row in memory is the top one
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+// The rows read from the screen at a time. Where the screen is an X server's (under Wine), one read of a
+// whole 1920 x 1080 screen took two to four times as long as the same rows read in bands of about a megabyte,
+// in the server and in the program alike; smaller bands cost more once the processors are busy, as each is a
+// round trip to the server. Elsewhere the extra calls cost next to nothing. A screen that changes during the
+// read may show the change in some bands only, as it could between the one-pixel reads a snapshot stands for.
+constexpr int kBandBytes = 1024 * 1024;
+
+int BandRows(int width) {
+    return std::max(1, kBandBytes / (width * 4));
+}
+
+}  // namespace
+
+struct Win32Screen::Capture {
+    Capture(HDC screen, int w, int h) : width(w), height(h) {
+        const BITMAPINFO info = TopDownBitmap(width, height);
+        bitmap.Reset(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        if (bitmap.get() && bits) memory.emplace(screen, bitmap.get());
+    }
+    bool ok() const { return memory && memory->ok(); }
+
+    // Copies the screen's `area`, as large as the bitmap, into it.
+    bool Read(HDC screen, const Rect& area) {
+        const int rows = BandRows(width);
+        for (int top = 0; top < height; top += rows) {
+            if (!BitBlt(memory->get(), 0, top, width, std::min(rows, height - top), screen, area.left,
+                        area.top + top, SRCCOPY | CAPTUREBLT)) {
+                return false;
+            }
+        }
+        GdiFlush();  // the bits are read directly, not through the device context
+        return true;
+    }
+    std::span<const std::uint32_t> Pixels() const {
+        return {static_cast<const std::uint32_t*>(bits),
+                static_cast<std::size_t>(width) * static_cast<std::size_t>(height)};
+    }
+
+    int width;
+    int height;
+    void* bits = nullptr;     // owned by the bitmap
+    win32::GdiObject bitmap;  // declared before the memory context, which must let go of it first
+    std::optional<win32::MemoryDc> memory;
+};
+
+Win32Screen::Win32Screen() = default;
+Win32Screen::~Win32Screen() = default;
 
 Rect Win32Screen::ScreenRect() {
     RECT rect{};
@@ -35,32 +100,15 @@ bool Win32Screen::Snapshot(const Rect& area, ScreenSnapshot& into) {
     if (width <= 0 || height <= 0) return false;
     win32::WindowDc screen;
     if (!screen.get()) return false;
-
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down: the first row in memory is the top one
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    win32::GdiObject bitmap(CreateDIBSection(screen.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!bitmap.get() || !bits) return false;
-    {
-        win32::MemoryDc memory(screen.get(), bitmap.get());
-        if (!memory.ok()) return false;
-        if (!BitBlt(memory.get(), 0, 0, width, height, screen.get(), area.left, area.top,
-                    SRCCOPY | CAPTUREBLT)) {
-            return false;
-        }
+    if (!capture_ || capture_->width != width || capture_->height != height) {
+        capture_.reset();
+        auto made = std::make_unique<Capture>(screen.get(), width, height);
+        if (!made->ok()) return false;
+        capture_ = std::move(made);
     }
-    GdiFlush();
-
-    // The bitmap's pixels are in the snapshot's order already (blue, green, red, unused bytes: 0x00RRGGBB).
-    const auto* source = static_cast<const std::uint32_t*>(bits);
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (!capture_->Read(screen.get(), area)) return false;
     into.area = area;
-    into.pixels.assign(source, source + count);
+    into.pixels = capture_->Pixels();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace tavrix {
 
@@ -29,10 +30,50 @@ std::size_t Index(const ScreenSnapshot& snapshot, std::int64_t x, std::int64_t y
            static_cast<std::size_t>(x - snapshot.area.left);
 }
 
-// How far one grid step down moves in the snapshot's pixels.
-std::size_t RowStride(const ScreenSnapshot& snapshot, const PixelGrid& clipped) {
-    return static_cast<std::size_t>(snapshot.Width()) * static_cast<std::size_t>(clipped.step);
-}
+// The Adler-32 sums of each column of a rectangle taken on their own, added to one row at a time: per column
+// the sum of its bytes, and the sum of that running sum after each byte.
+class ColumnSums {
+  public:
+    // Rows that can be added before the sums must be reduced for 32 bits to hold them: each row adds at most
+    // 765 to a column's sum and three times its sum plus 1530 to the other.
+    static constexpr std::int64_t kRowsBetweenReductions = 512;
+
+    explicit ColumnSums(std::size_t columns) : sums_(columns), running_(columns) {}
+
+    // One pixel per column from `row`, `across` pixels apart.
+    void AddRow(const std::uint32_t* row, std::size_t across) {
+        const std::size_t columns = sums_.size();
+        std::uint32_t* sums = sums_.data();
+        std::uint32_t* running = running_.data();
+        for (std::size_t c = 0; c < columns; ++c) {
+            const std::uint32_t pixel = row[c * across];
+            const std::uint32_t red = (pixel >> 16) & 0xFF;
+            const std::uint32_t green = (pixel >> 8) & 0xFF;
+            const std::uint32_t blue = pixel & 0xFF;
+            // The running sum after red, after green and after blue.
+            running[c] += 3 * sums[c] + 3 * red + 2 * green + blue;
+            sums[c] += red + green + blue;
+        }
+    }
+    void Reduce() {
+        for (std::uint32_t& sum : sums_) sum %= kAdlerModulus;
+        for (std::uint32_t& sum : running_) sum %= kAdlerModulus;
+    }
+    // The checksum of the columns' bytes one column after another; `bytesPerColumn` modulo the modulus.
+    std::uint32_t Joined(std::uint64_t bytesPerColumn) const {
+        std::uint64_t a = kEmptyChecksum;
+        std::uint64_t b = 0;
+        for (std::size_t c = 0; c < sums_.size(); ++c) {
+            b = (b + bytesPerColumn * a + running_[c]) % kAdlerModulus;
+            a = (a + sums_[c]) % kAdlerModulus;
+        }
+        return static_cast<std::uint32_t>((b << 16) | a);
+    }
+
+  private:
+    std::vector<std::uint32_t> sums_;
+    std::vector<std::uint32_t> running_;
+};
 
 }  // namespace
 
@@ -100,25 +141,25 @@ std::optional<Point> FindColour(const ScreenSnapshot& snapshot, const PixelGrid&
     return Point{static_cast<int>(bestX), static_cast<int>(bestY)};
 }
 
-// Column by column as the checksum is defined; the bytes of each pixel (0x00RRGGBB) are red, green, blue.
+// Column by column as the checksum is defined, but read row by row in memory order: each column's bytes are
+// summed on their own across the rows, and the columns' sums are then joined in order as Adler-32 joins two
+// runs of bytes. The bytes of each pixel (0x00RRGGBB) are red, green, blue.
 std::uint32_t PixelChecksum(const ScreenSnapshot& snapshot, const PixelGrid& clipped) {
-    // 64-bit sums taken modulo once per column stay far from overflow for any column a screen can have.
-    std::uint64_t a = kEmptyChecksum;
-    std::uint64_t b = 0;
-    const std::size_t down = RowStride(snapshot, clipped);
-    for (std::int64_t x = clipped.left; x <= clipped.right; x += clipped.step) {
-        std::size_t at = Index(snapshot, x, clipped.top);
-        for (std::int64_t y = clipped.top; y <= clipped.bottom; y += clipped.step, at += down) {
-            const std::uint32_t pixel = snapshot.pixels[at];
-            for (int shift = 16; shift >= 0; shift -= 8) {
-                a += (pixel >> shift) & 0xFF;
-                b += a;
-            }
+    const auto columns = static_cast<std::size_t>((clipped.right - clipped.left) / clipped.step + 1);
+    const auto across = static_cast<std::size_t>(clipped.step);
+    ColumnSums sums(columns);
+    std::int64_t rowsSinceReduced = 0;
+    for (std::int64_t y = clipped.top; y <= clipped.bottom; y += clipped.step) {
+        sums.AddRow(&snapshot.pixels[Index(snapshot, clipped.left, y)], across);
+        if (++rowsSinceReduced == ColumnSums::kRowsBetweenReductions) {
+            sums.Reduce();
+            rowsSinceReduced = 0;
         }
-        a %= kAdlerModulus;
-        b %= kAdlerModulus;
     }
-    return static_cast<std::uint32_t>((b << 16) | a);
+    sums.Reduce();
+    const std::uint64_t bytesPerColumn =
+        static_cast<std::uint64_t>(3 * ((clipped.bottom - clipped.top) / clipped.step + 1)) % kAdlerModulus;
+    return sums.Joined(bytesPerColumn);
 }
 
 }  // namespace tavrix
