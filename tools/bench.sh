@@ -27,7 +27,11 @@ for _ in $(seq 300); do [ -s "$WINE_DIR/display" ] && break; sleep 0.1; done
 [ -s "$WINE_DIR/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n 1 "$WINE_DIR/display")
 export WINEPREFIX=$WINE_DIR/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+# One start of the prefix, then a warm-up whose output goes nowhere, so that Wine's services are up (and the
+# screen has its size) before anything is timed.
 wineboot -i >/dev/null 2>&1 </dev/null
+wineserver -p >/dev/null 2>&1 </dev/null
+wine cmd /c exit >/dev/null 2>&1 </dev/null
 wine build/win64/bench/tavrix_bench.exe --engine-only --record "$(winepath -w "$WINE_DIR/figures.txt")" "$@" \
     </dev/null
 echo "-- the same times beside the other languages, run natively:"
