@@ -393,23 +393,28 @@ Workload Preparation() {
         }};
 }
 
+// A folder of `count` robot files, made afresh.
+void MakeRobotFolder(const std::string& folder, int count, Platform& platform) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    CRobot robot;
+    robot.StartKey = "None";
+    robot.EndKey = "None";
+    robot.Description = "A robot of the bench";
+    robot.ScriptLines = {"MOUSEMOVE(100, 200)", "MOUSECLICK('left', 1)", "WAIT(250)"};
+    for (int i = 0; i < count; ++i) {
+        robot.Name = "robot" + std::to_string(i);
+        robot.Save(folder, platform.files);
+    }
+}
+
 Workload RobotListing() {
     return {"robots", "ListRobots over a folder of 10 000 robot files",
             [](const Sizes& s) {
                 Engine e;
                 Platform& platform = e.host.platform();
                 const std::string folder = Scratch("robots");
-                std::filesystem::remove_all(folder);
-                std::filesystem::create_directories(folder);
-                CRobot robot;
-                robot.StartKey = "None";
-                robot.EndKey = "None";
-                robot.Description = "A robot of the bench";
-                robot.ScriptLines = {"MOUSEMOVE(100, 200)", "MOUSECLICK('left', 1)", "WAIT(250)"};
-                for (int i = 0; i < s.robots; ++i) {
-                    robot.Name = "robot" + std::to_string(i);
-                    robot.Save(folder, platform.files);
-                }
+                MakeRobotFolder(folder, s.robots, platform);
                 Figures figures;
                 const auto start = Clock::now();
                 const std::size_t count = ListRobots(folder, platform).size();
@@ -418,8 +423,14 @@ Workload RobotListing() {
                     figures.error = "listed " + std::to_string(count) + " robots";
                 return figures;
             },
-            [](const OtherLanguage& l, const Sizes&) -> std::string {
+            [](const OtherLanguage& l, const Sizes& s) -> std::string {
                 if (l.name != kPython.name) return std::string();
+                // The engine's times may have been recorded elsewhere (under Wine): the folder is made here
+                // when it is not there already.
+                if (!std::filesystem::exists(Scratch("robots"))) {
+                    Engine e;
+                    MakeRobotFolder(Scratch("robots"), s.robots, e.host.platform());
+                }
                 return "import os, time\nd = '" + Scratch("robots") +
                        "'\nt = time.perf_counter()\nr = []\nfor n in os.listdir(d):\n"
                        "    if n.endswith('.txt'):\n        with open(os.path.join(d, n), 'rb') as f:\n"

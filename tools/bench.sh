@@ -30,8 +30,8 @@ export WINEPREFIX=$WINE_DIR/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,msht
 # One start of the prefix, then a warm-up whose output goes nowhere, so that Wine's services are up (and the
 # screen has its size) before anything is timed.
 wineboot -i >/dev/null 2>&1 </dev/null
-wineserver -p >/dev/null 2>&1 </dev/null
-wine cmd /c exit >/dev/null 2>&1 </dev/null
+wineserver -p >/dev/null 2>&1 </dev/null || true
+wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 wine build/win64/bench/tavrix_bench.exe --engine-only --record "$(winepath -w "$WINE_DIR/figures.txt")" "$@" \
     </dev/null
 echo "-- the same times beside the other languages, run natively:"
