@@ -15,13 +15,16 @@ constexpr DWORD kIdleSignalIntervalMs = 50;
 // idle for programs waiting on WaitForInputIdle, and under Wine that costs a round trip to the window server
 // of about a millisecond: a plain loop ran a thousand lines a second. PM_NOYIELD leaves the idle mark out but
 // still sees every message at once, so only one look in 50 ms goes without it, and a program that started us
-// and waits for us to go idle is still released promptly.
+// and waits for us to go idle is still released promptly. Between those looks the queue's status says whether
+// anything is waiting: under Wine a PeekMessage is still a round trip to the server (tens of microseconds,
+// the whole cost of a plain script line), the status a tenth of that; on Windows both cost next to nothing.
 bool Win32Messages::PumpPending() {
     UINT flags = PM_REMOVE;
     const DWORD now = GetTickCount();
     if (now - lastIdleSignal_ >= kIdleSignalIntervalMs) {
         lastIdleSignal_ = now;
     } else {
+        if (HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0) return false;
         flags |= PM_NOYIELD;
     }
     bool quit = false;
