@@ -101,6 +101,7 @@ class CMarquel_Script {
     // Services waits, script hotkeys and the background function; true while the engine is busy with them.
     bool EngineYield();
     bool ExecuteStatement(const TokenList& tokens, int& nextLine);
+    bool CallStatement(const TokenList& tokens);
     // Tokenizes with the engine's settings; reports a lexical error.
     bool Tokenize(const std::string& text, TokenList& tokens);
     // The tokens of script line n, which must exist: tokenized once and kept, unless expanding an environment

@@ -340,18 +340,22 @@ bool CMarquel_Script::ExecuteStatement(const TokenList& tokens, int& nextLine) {
         case TokenKind::EndOfLine:
             return false;
         case TokenKind::Builtin:
-        case TokenKind::UserFunction: {
-            std::size_t pos = 0;
-            ScriptValue result;
-            bool failed = first.Is(TokenKind::Builtin) ? CallBuiltin(tokens, pos, result)
-                                                       : CallUserFunction(tokens, pos, result);
-            if (failed) return true;
-            return ExpectEnd(tokens, pos);
-        }
+        case TokenKind::UserFunction:
+            return CallStatement(tokens);
         default:
             ReportError(msg::kCannotParse, first.column);
             return true;
     }
+}
+
+// A call as a statement of its own; its result is dropped.
+bool CMarquel_Script::CallStatement(const TokenList& tokens) {
+    std::size_t pos = 0;
+    ScriptValue result;
+    bool failed = tokens[0].Is(TokenKind::Builtin) ? CallBuiltin(tokens, pos, result)
+                                                   : CallUserFunction(tokens, pos, result);
+    if (failed) return true;
+    return ExpectEnd(tokens, pos);
 }
 
 // End-of-line must follow a statement.
