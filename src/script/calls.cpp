@@ -5,22 +5,6 @@
 
 namespace tavrix {
 
-namespace {
-
-// Moves `pos` from a ( to its matching ); false when the line ends first, with `pos` then on the end of the
-// line.
-bool ToClosingBracket(const TokenList& tokens, std::size_t& pos) {
-    int depth = 0;
-    for (++pos;; ++pos) {
-        const ScriptToken& token = tokens[pos];
-        if (token.Is(TokenKind::EndOfLine)) return false;
-        if (token.Is(TokenKind::LeftParen)) ++depth;
-        if (token.Is(TokenKind::RightParen) && depth-- == 0) return true;
-    }
-}
-
-}  // namespace
-
 // NAME(arg, ...): always with brackets.
 bool CMarquel_Script::CallBuiltin(const TokenList& tokens, std::size_t& pos, ScriptValue& result) {
     const int index = tokens[pos].index();

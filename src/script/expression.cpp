@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "script/engine.h"
 #include "script/expression_table.h"
 #include "script/inline_stack.h"
@@ -211,9 +213,6 @@ inline const NumberShape& KeptShape(const TokenList& tokens, std::size_t pos, in
     return RefreshShape(tokens, pos, depth);
 }
 
-// Whether the expression at `pos` is Number literals, plain variables and array elements with such
-// subscripts, joined by the number operators, up to kNumberDepth operands; if so, its operands and operators
-// in postfix order, which applies them as precedence and left-to-right order say.
 // `shape` with its verdict, decided by the token at `deciding` from `pos`.
 NumberShape Decided(NumberShape& shape, const TokenList& tokens, std::size_t pos,
                     NumberShape::Verdict verdict, std::size_t deciding) {
@@ -230,21 +229,20 @@ NumberShape CallShape(const TokenList& tokens, std::size_t pos) {
         return Decided(shape, tokens, pos, verdict, deciding);
     };
     if (!tokens[pos + 1].Is(TokenKind::LeftParen)) return decide(NumberShape::Verdict::Other, 1);
-    int brackets = 0;
-    std::size_t offset = 2;
-    for (;; ++offset) {
-        if (offset >= 0xFE) return decide(NumberShape::Verdict::Other, offset);
-        const ScriptToken& token = tokens[pos + offset];
-        if (token.Is(TokenKind::EndOfLine)) return decide(NumberShape::Verdict::Other, offset);
-        if (token.Is(TokenKind::LeftParen)) ++brackets;
-        if (token.Is(TokenKind::RightParen) && brackets-- == 0) break;
-    }
+    std::size_t close = pos + 1;
+    const bool closed = ToClosingBracket(tokens, close);
+    // Offsets must fit the shape's byte.
+    const std::size_t offset = std::min<std::size_t>(close - pos, 0xFE);
+    if (!closed || offset == 0xFE) return decide(NumberShape::Verdict::Other, offset);
     const ScriptToken& next = tokens[pos + offset + 1];
     if (IsOperand(next.kind) || OperatorOf(next, true) != Op::End)
         return decide(NumberShape::Verdict::Other, offset + 1);
     return decide(NumberShape::Verdict::LoneCall, offset + 1);
 }
 
+// Whether the expression at `pos` is Number literals, plain variables and array elements with such
+// subscripts, joined by the number operators, up to kNumberDepth operands; if so, its operands and operators
+// in postfix order, which applies them as precedence and left-to-right order say.
 NumberShape ShapeOf(const TokenList& tokens, std::size_t pos, int depth) {
     if (tokens[pos].Is(TokenKind::Builtin) || tokens[pos].Is(TokenKind::UserFunction))
         return CallShape(tokens, pos);

@@ -60,4 +60,14 @@ void TokenList::Append(ScriptToken token) {
     shared_ = count_ = tokens_.size();
 }
 
+bool ToClosingBracket(const TokenList& tokens, std::size_t& pos) {
+    int depth = 0;
+    for (++pos;; ++pos) {
+        const ScriptToken& token = tokens[pos];
+        if (token.Is(TokenKind::EndOfLine)) return false;
+        if (token.Is(TokenKind::LeftParen)) ++depth;
+        if (token.Is(TokenKind::RightParen) && depth-- == 0) return true;
+    }
+}
+
 }  // namespace tavrix

@@ -167,4 +167,8 @@ class TokenList {
     ScriptToken endOfLine_;
 };
 
+// Moves `pos` from a ( to its matching ); false when the line ends first, with `pos` then on the end of the
+// line.
+bool ToClosingBracket(const TokenList& tokens, std::size_t& pos);
+
 }  // namespace tavrix
