@@ -1,6 +1,5 @@
 // Calls in lines: built-in functions through the registry, and user functions defined with Func.
 #include "script/engine.h"
-#include "script/inline_stack.h"
 #include "script/messages.h"
 
 namespace tavrix {
@@ -21,7 +20,9 @@ bool CMarquel_Script::CallBuiltin(const TokenList& tokens, std::size_t& pos, Scr
         return true;
     }
     // The arguments as a view ending in an end-of-line at the name's column.
-    const TokenList inner = TokenList::Bracketed(tokens, open + 1, pos++, nameColumn);
+    CallFrames::Lease frame = callFrames_.Take();
+    const TokenList& inner = frame->arguments;
+    frame->arguments.Bracket(tokens, open + 1, pos++, nameColumn);
     ArgumentList arguments;
     std::size_t at = 0;
     while (!inner[at].Is(TokenKind::EndOfLine)) {
@@ -63,32 +64,18 @@ bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos
         ReportError(msg::kBadCall, nameColumn);
         return true;
     }
-    const TokenList arguments = TokenList::Bracketed(tokens, open + 1, pos++, nameColumn);
-    std::unique_ptr<TokenList> scratch;
-    const TokenList* headerTokens = nullptr;
-    if (LineTokens(funcLine, headerTokens, scratch)) return true;
-    const TokenList& header = *headerTokens;
-
-    struct Binding {
-        const ScriptToken* parameter = nullptr;
-        bool byRef = false;
-        ScriptValue value;
-        std::shared_ptr<ScriptArray> elementsKeptAlive;  // the array a BYREF element lives in
-    };
-    InlineStack<Binding, 6> bindings;
+    CallFrames::Lease frame = callFrames_.Take();
+    const TokenList& arguments = frame->arguments;
+    frame->arguments.Bracket(tokens, open + 1, pos++, nameColumn);
+    const std::vector<FunctionParameter>& parameters = found->parameters;
     std::size_t at = 0;
-    for (std::size_t p = 3; !header[p].Is(TokenKind::RightParen) && !header[p].Is(TokenKind::EndOfLine);
-         ++p) {
-        if (header[p].Is(TokenKind::Comma)) continue;
-        Binding& binding = bindings.Push();
-        binding.byRef = header[p].IsKeyword(Keyword::ByRef);
-        if (binding.byRef) ++p;
-        binding.parameter = &header[p];
+    for (const FunctionParameter& parameter : parameters) {
         if (arguments[at].Is(TokenKind::EndOfLine)) {
             ReportError(msg::kWrongArgCount, nameColumn);
             return true;
         }
-        if (binding.byRef) {
+        ParameterBinding& binding = frame->Bind();
+        if (parameter.byRef) {
             const ScriptToken& argument = arguments[at];
             if (!argument.Is(TokenKind::Variable)) {
                 ReportError(msg::kExpectedVariable, argument.column);
@@ -121,12 +108,12 @@ bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos
         return true;
     }
     variables.PushScope();
-    for (std::size_t i = 0; i < bindings.Size(); ++i) {
-        Binding& binding = bindings[i];
-        if (binding.byRef) {
-            variables.CreateAlias(binding.parameter->name(), binding.value.target());
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        ScriptValue& value = frame->bindings[i].value;
+        if (parameters[i].byRef) {
+            variables.CreateAlias(parameters[i].upperName, value.target());
         } else {
-            variables.CreateLocal(*binding.parameter, std::move(binding.value));
+            variables.CreateLocal(parameters[i].upperName, std::move(value));
         }
     }
     waitResult.SetInteger(0);

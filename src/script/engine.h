@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/types.h"
 #include "script/builtin_table.h"
+#include "script/call_frames.h"
 #include "script/builtins/key_sender.h"
 #include "script/builtins/system_state.h"
 #include "script/engine_state.h"
@@ -253,6 +254,7 @@ class CMarquel_Script {
     std::array<BuiltinHandler, kBuiltinCount> handlers_{};
     LexSettings lexSettings_;
     LineCache lineCache_{script};
+    CallFrames callFrames_;
 };
 
 }  // namespace tavrix

@@ -72,11 +72,18 @@ class BlockStack {
     std::size_t size_ = 0;
 };
 
+struct FunctionParameter {
+    std::string upperName;
+    bool byRef = false;
+};
+
 struct UserFunction {
     std::string name;  // upper case
     int funcLine = 0;
     int endFuncLine = 0;
-    int parameterCount = 0;
+    // As the Func line lists them; read once when the function is registered, since that line cannot
+    // change while the script runs.
+    std::vector<FunctionParameter> parameters;
 };
 
 struct TagEntry {

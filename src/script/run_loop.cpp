@@ -4,6 +4,7 @@
 
 #include "platform/path.h"
 #include "script/builtins/precise_sleep.h"
+#include "script/code_page.h"
 #include "script/engine.h"
 #include "script/messages.h"
 
@@ -59,16 +60,17 @@ bool CMarquel_Script::RegisterFunction(const TokenList& tokens, int& line) {
         return true;
     }
     std::size_t pos = 3;
-    int parameters = 0;
+    std::vector<FunctionParameter> parameters;
     if (!tokens[pos].Is(TokenKind::RightParen)) {
         for (;;) {
-            if (tokens[pos].IsKeyword(Keyword::ByRef)) ++pos;
+            const bool byRef = tokens[pos].IsKeyword(Keyword::ByRef);
+            if (byRef) ++pos;
             if (!tokens[pos].Is(TokenKind::Variable)) {
                 ReportError(msg::kBadFunc, tokens[pos].column);
                 return true;
             }
+            parameters.push_back({UpperCase1252(tokens[pos].name()), byRef});
             ++pos;
-            ++parameters;
             if (tokens[pos].Is(TokenKind::RightParen)) break;
             if (!tokens[pos].Is(TokenKind::Comma)) {
                 ReportError(msg::kBadFunc, tokens[pos].column);
@@ -97,7 +99,7 @@ bool CMarquel_Script::RegisterFunction(const TokenList& tokens, int& line) {
             break;
         }
     }
-    userFunctions.push_back({name, funcLine, endLine, parameters});
+    userFunctions.push_back({name, funcLine, endLine, std::move(parameters)});
     line = endLine;
     return false;
 }

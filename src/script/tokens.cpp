@@ -35,15 +35,22 @@ TokenList TokenList::Tail(const TokenList& base, std::size_t begin) {
 
 TokenList TokenList::Bracketed(const TokenList& base, std::size_t begin, std::size_t end, int endColumn) {
     TokenList view;
-    if (end > base.shared_) end = base.shared_;
-    if (begin < end) {
-        view.data_ = base.data_ + begin;
-        view.shared_ = end - begin;
-    }
-    view.count_ = view.shared_ + 1;
-    view.closing_.kind = TokenKind::EndOfLine;
-    view.closing_.column = endColumn;
+    view.Bracket(base, begin, end, endColumn);
     return view;
+}
+
+void TokenList::Bracket(const TokenList& base, std::size_t begin, std::size_t end, int endColumn) {
+    tokens_.clear();
+    if (end > base.shared_) end = base.shared_;
+    data_ = nullptr;
+    shared_ = 0;
+    if (begin < end) {
+        data_ = base.data_ + begin;
+        shared_ = end - begin;
+    }
+    count_ = shared_ + 1;
+    closing_.kind = TokenKind::EndOfLine;
+    closing_.column = endColumn;
 }
 
 void TokenList::Clear() {

@@ -146,6 +146,8 @@ class TokenList {
     static TokenList Tail(const TokenList& base, std::size_t begin);
     // The tokens of `base` in [begin, end), followed by an end-of-line token at `endColumn`.
     static TokenList Bracketed(const TokenList& base, std::size_t begin, std::size_t end, int endColumn);
+    // Makes this list that view in place: a list kept for viewing one call's arguments after another.
+    void Bracket(const TokenList& base, std::size_t begin, std::size_t end, int endColumn);
 
     void Clear();
     void Append(ScriptToken token);

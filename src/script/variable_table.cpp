@@ -127,8 +127,8 @@ void VariableTable::CreateVariable(const std::string& name, const ScriptValue& v
     ScopeFor(mode).Set(UpperCase1252(name), value);
 }
 
-void VariableTable::CreateLocal(const ScriptToken& name, ScriptValue&& value) {
-    ScopeFor(VariableMode::Local).Set(UpperName(name), std::move(value));
+void VariableTable::CreateLocal(const std::string& upperName, ScriptValue&& value) {
+    ScopeFor(VariableMode::Local).Set(upperName, std::move(value));
 }
 
 ScriptValue* VariableTable::FindNormal(const std::string& upperName) {

@@ -72,8 +72,8 @@ class VariableTable {
     VariableTable& operator=(const VariableTable&) = delete;
 
     void CreateVariable(const std::string& name, const ScriptValue& value, VariableMode mode);
-    // CreateVariable with mode Local, taking the value over; the name token's upper-case name is kept in it.
-    void CreateLocal(const ScriptToken& name, ScriptValue&& value);
+    // CreateVariable with mode Local of an upper-case name, taking the value over.
+    void CreateLocal(const std::string& upperName, ScriptValue&& value);
     ScriptValue* LookupVariable(const std::string& name, VariableMode mode = VariableMode::Normal);
     // LookupVariable (mode normal) of a Variable token's name. The answer is kept in the token until a
     // name comes or goes in one of the two scopes searched, or another scope is the innermost: a global
