@@ -15,7 +15,7 @@ bool CMarquel_Script::CallBuiltin(const TokenList& tokens, std::size_t& pos, Scr
         return true;
     }
     const std::size_t open = pos;
-    if (!ToClosingBracket(tokens, pos)) {
+    if (!ToCallClosingBracket(tokens, pos)) {
         ReportError(msg::kBadCall, tokens[pos == 0 ? 0 : pos - 1].column);
         return true;
     }
@@ -60,7 +60,7 @@ bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos
         return true;
     }
     const std::size_t open = pos;
-    if (!ToClosingBracket(tokens, pos)) {
+    if (!ToCallClosingBracket(tokens, pos)) {
         ReportError(msg::kBadCall, nameColumn);
         return true;
     }

@@ -140,16 +140,13 @@ const UserFunction* CMarquel_Script::FindUserFunction(const std::string& name) c
 }
 
 const UserFunction* CMarquel_Script::FindUserFunction(const ScriptToken& token) const {
-    const std::string* name = token.value.TextIfString();
     NameCache& cache = token.cache;
-    // A kept index is checked against the name: functions are registered again for every prepared script.
-    if (name && cache.owner == &userFunctions && cache.index < userFunctions.size() &&
-        userFunctions[cache.index].name == *name) {
-        return &userFunctions[cache.index];
-    }
+    // The functions are registered again for every prepared script, each time under a new generation.
+    if (cache.owner == &userFunctions && cache.epoch == functionsGeneration_) return &userFunctions[cache.index];
     const UserFunction* function = FindUserFunction(token.name());
     if (function) {
         cache.owner = &userFunctions;
+        cache.epoch = functionsGeneration_;
         cache.index = static_cast<std::size_t>(function - userFunctions.data());
     }
     return function;

@@ -255,6 +255,8 @@ class CMarquel_Script {
     LexSettings lexSettings_;
     LineCache lineCache_{script};
     CallFrames callFrames_;
+    // Changes whenever userFunctions is made again, so that the places kept in call tokens are known stale.
+    std::uint64_t functionsGeneration_ = 0;
 };
 
 }  // namespace tavrix

@@ -19,6 +19,7 @@ constexpr std::uint32_t kPollMs = 10;
 
 bool CMarquel_Script::PrepareScript(const std::string& scriptPath) {
     userFunctions.clear();
+    ++functionsGeneration_;
     tagList.clear();
     ifStack.clear();
     loopStack.clear();

@@ -120,6 +120,10 @@ struct ScriptToken {
     int column = 0;
     mutable NameCache cache{};
     mutable NumberShape shape{};
+    // A call's name: where its closing bracket was last found, as an offset from the opening one and the
+    // token found there, which must be at that place again for the offset to hold.
+    mutable const ScriptToken* closing = nullptr;
+    mutable std::uint32_t closingOffset = 0;
 
     bool Is(TokenKind k) const { return kind == k; }
     bool IsKeyword(Keyword k) const {
@@ -172,5 +176,18 @@ class TokenList {
 // Moves `pos` from a ( to its matching ); false when the line ends first, with `pos` then on the end of the
 // line.
 bool ToClosingBracket(const TokenList& tokens, std::size_t& pos);
+// ToClosingBracket for the ( that follows a call's name; the place found is kept in the name token.
+inline bool ToCallClosingBracket(const TokenList& tokens, std::size_t& pos) {
+    const ScriptToken& name = tokens[pos - 1];
+    if (name.closing && &tokens[pos + name.closingOffset] == name.closing) {
+        pos += name.closingOffset;
+        return true;
+    }
+    const std::size_t open = pos;
+    if (!ToClosingBracket(tokens, pos)) return false;
+    name.closing = &tokens[pos];
+    name.closingOffset = static_cast<std::uint32_t>(pos - open);
+    return true;
+}
 
 }  // namespace tavrix

@@ -184,6 +184,42 @@ TEST(NumbersOnlyTest, ViewsAndTheirLineKeepTheirOwnEnds) {
     } while (std::next_permutation(order.begin(), order.end()));
 }
 
+// A call's name keeps where its closing bracket was found. Read through views that end before that bracket,
+// or start inside the call, the call must read as it does from tokens that never kept anything, whichever
+// list is read first.
+TEST(CallTest, ClosingBracketKeptInTheNameHoldsForEachList) {
+    test::EngineHarness h;
+    ASSERT_TRUE(h.Run({"$a = 3"}));
+    const std::string text = "StringLen(Abs($a) & \"xy\") + StringLen(\"abcd\")";
+    struct Reading {
+        std::size_t begin, end;  // end 0: the line from `begin` on
+    };
+    const std::vector<Reading> readings{{0, 0}, {0, 9}, {0, 8}, {2, 0}, {10, 0}, {0, 13}};
+    auto read = [&](const TokenList& line, const Reading& r) {
+        const TokenList list =
+            r.end == 0 ? TokenList::Tail(line, r.begin) : TokenList::Bracketed(line, r.begin, r.end, 99);
+        std::size_t pos = 0;
+        ScriptValue value;
+        return h.engine.EvaluateExpression(list, pos, value) ? std::string("<error>") : value.AsText();
+    };
+    std::vector<std::string> fresh;
+    for (const Reading& r : readings) {
+        TokenList line;
+        ASSERT_FALSE(h.engine.Tokenize(text, line));
+        fresh.push_back(read(line, r));
+    }
+    EXPECT_EQ(fresh[0], "7");
+    EXPECT_EQ(fresh[1], "3");
+    EXPECT_EQ(fresh[2], "<error>");
+    std::vector<std::size_t> order{0, 1, 2, 3, 4, 5};
+    do {
+        TokenList line;
+        ASSERT_FALSE(h.engine.Tokenize(text, line));
+        for (int round = 0; round < 2; ++round)
+            for (std::size_t i : order) EXPECT_EQ(read(line, readings[i]), fresh[i]) << "reading " << i;
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
 // Array elements whose subscripts are Numbers are read on doubles too; an element holding text, one never
 // reached, a fractional or nested subscript must read as the full evaluator reads them.
 TEST(NumbersOnlyTest, ElementsAgreeWithTheFullEvaluator) {
