@@ -182,9 +182,20 @@ bool CMarquel_Script::RunLines(int startLine, bool topLevel) {
 }
 
 bool CMarquel_Script::RunNested(int startLine, bool pushScope, bool restoreErrorCode) {
-    const WindowSearchParams savedSearch = windowSearch;
+    // Saved by moves, and their texts copied only when there are any: most runs are function calls that
+    // find them empty.
+    const bool searchTexts = !windowSearch.title.empty() || !windowSearch.text.empty();
+    WindowSearchParams savedSearch;
+    if (searchTexts) {
+        savedSearch = windowSearch;
+    } else {
+        savedSearch.lastFound = windowSearch.lastFound;
+    }
     const WaitTiming savedTiming = waitTiming;
-    const ProcessWait savedProcess = processWait;
+    ProcessWait savedProcess;
+    savedProcess.start = processWait.start;
+    savedProcess.timeoutMs = processWait.timeoutMs;
+    if (!processWait.name.empty()) savedProcess.name = processWait.name;
     const int savedLine = currentLine;
     const int savedError = errorCode;
     const std::size_t ifSize = ifStack.size(), loopSize = loopStack.size(), selectSize = selectStack.size();
@@ -194,9 +205,18 @@ bool CMarquel_Script::RunNested(int startLine, bool pushScope, bool restoreError
     if (ifStack.size() > ifSize) ifStack.resize(ifSize);
     if (loopStack.size() > loopSize) loopStack.resize(loopSize);
     if (selectStack.size() > selectSize) selectStack.resize(selectSize);
-    windowSearch = savedSearch;
+    if (searchTexts || !windowSearch.title.empty() || !windowSearch.text.empty()) {
+        windowSearch = std::move(savedSearch);
+    } else {
+        windowSearch.lastFound = savedSearch.lastFound;
+    }
     waitTiming = savedTiming;
-    processWait = savedProcess;
+    if (!savedProcess.name.empty() || !processWait.name.empty()) {
+        processWait = std::move(savedProcess);
+    } else {
+        processWait.start = savedProcess.start;
+        processWait.timeoutMs = savedProcess.timeoutMs;
+    }
     currentLine = savedLine;
     if (restoreErrorCode) errorCode = savedError;
     return failed;

@@ -6,9 +6,6 @@ namespace tavrix {
 
 namespace {
 
-// Below this many entries a scope is searched in order.
-constexpr std::size_t kIndexFrom = 12;
-
 // The upper-case name of a name token, worked out once and kept in it.
 const std::string& UpperName(const ScriptToken& token) {
     if (token.cache.upper.empty()) token.cache.upper = UpperCase1252(token.name());
@@ -69,29 +66,7 @@ void VariableScope::Set(const std::string& upperName, const ScriptValue& value) 
     }
 }
 
-ScriptValue* VariableScope::ReturningEntry(const std::string& upperName) {
-    if (live_ == entries_.size() || live_ + 1 >= kIndexFrom || !index_.empty()) return nullptr;
-    Entry& entry = entries_[live_];
-    // The stamp names the entries made since the scope was empty, so an entry last made under this name
-    // from this very stamp was made when none of them had the name, and none has it now.
-    if (entry.stampAfter == 0 || entry.stampBefore != stamp_ || !entry.owned || entry.name != upperName)
-        return nullptr;
-    ++live_;
-    stamp_ = entry.stampAfter;
-    entry.alias = nullptr;
-    return entry.owned.get();
-}
-
-void VariableScope::Set(const std::string& upperName, ScriptValue&& value) {
-    if (ScriptValue* returning = ReturningEntry(upperName)) {
-        // A function's parameters made again by the next call: most arguments are Numbers.
-        if (value.IsNumber()) {
-            returning->SetNumber(value.AsNumber());
-        } else {
-            *returning = std::move(value);
-        }
-        return;
-    }
+void VariableScope::SetFound(const std::string& upperName, ScriptValue&& value) {
     if (Entry* entry = FindEntry(upperName)) {
         *entry->value() = std::move(value);
     } else {
@@ -114,7 +89,7 @@ void VariableScope::Reset() {
         if (entry.owned) entry.owned->Clear();
     }
     live_ = 0;
-    index_.clear();
+    if (!index_.empty()) index_.clear();
     stamp_ = empty_;
 }
 
@@ -125,10 +100,6 @@ VariableScope& VariableTable::ScopeFor(VariableMode mode) {
 
 void VariableTable::CreateVariable(const std::string& name, const ScriptValue& value, VariableMode mode) {
     ScopeFor(mode).Set(UpperCase1252(name), value);
-}
-
-void VariableTable::CreateLocal(const std::string& upperName, ScriptValue&& value) {
-    ScopeFor(VariableMode::Local).Set(upperName, std::move(value));
 }
 
 ScriptValue* VariableTable::FindNormal(const std::string& upperName) {

@@ -33,7 +33,19 @@ class VariableScope {
     ScriptValue* Find(const std::string& upperName);
     // Sets the value, creating the entry; an alias entry's target is overwritten.
     void Set(const std::string& upperName, const ScriptValue& value);
-    void Set(const std::string& upperName, ScriptValue&& value);
+    // Inline for a function's parameters, which are set this way by every call.
+    void Set(const std::string& upperName, ScriptValue&& value) {
+        if (ScriptValue* returning = ReturningEntry(upperName)) {
+            // Most arguments are Numbers.
+            if (value.IsNumber()) {
+                returning->SetNumber(value.AsNumber());
+            } else {
+                *returning = std::move(value);
+            }
+            return;
+        }
+        SetFound(upperName, std::move(value));
+    }
     // An alias entry pointing at `target`, which this scope does not own.
     void SetAlias(const std::string& upperName, ScriptValue* target);
     // Forgets every entry and releases what the owned values hold; the places are used again by the next
@@ -53,7 +65,22 @@ class VariableScope {
     Entry* FindEntry(const std::string& upperName);
     Entry& NewEntry(const std::string& upperName);
     // The next entry when it comes back under the name it was last made with, in use again; else null.
-    ScriptValue* ReturningEntry(const std::string& upperName);
+    ScriptValue* ReturningEntry(const std::string& upperName) {
+        if (live_ == entries_.size() || live_ + 1 >= kIndexFrom || !index_.empty()) return nullptr;
+        Entry& entry = entries_[live_];
+        // The stamp names the entries made since the scope was empty, so an entry last made under this name
+        // from this very stamp was made when none of them had the name, and none has it now.
+        if (entry.stampAfter == 0 || entry.stampBefore != stamp_ || !entry.owned || entry.name != upperName)
+            return nullptr;
+        ++live_;
+        stamp_ = entry.stampAfter;
+        entry.alias = nullptr;
+        return entry.owned.get();
+    }
+    // Set where no entry comes back: the entry of the name, or a new one.
+    void SetFound(const std::string& upperName, ScriptValue&& value);
+    // Below this many entries a scope is searched in order.
+    static constexpr std::size_t kIndexFrom = 12;
     ScriptValue& OwnedValue(const std::string& upperName);
 
     std::vector<Entry> entries_;  // the first `live_` are in use
@@ -73,7 +100,9 @@ class VariableTable {
 
     void CreateVariable(const std::string& name, const ScriptValue& value, VariableMode mode);
     // CreateVariable with mode Local of an upper-case name, taking the value over.
-    void CreateLocal(const std::string& upperName, ScriptValue&& value);
+    void CreateLocal(const std::string& upperName, ScriptValue&& value) {
+        (depth_ == 0 ? global_ : *locals_[depth_ - 1]).Set(upperName, std::move(value));
+    }
     ScriptValue* LookupVariable(const std::string& name, VariableMode mode = VariableMode::Normal);
     // LookupVariable (mode normal) of a Variable token's name. The answer is kept in the token until a
     // name comes or goes in one of the two scopes searched, or another scope is the innermost: a global

@@ -18,6 +18,46 @@ TEST(RunLoopTest, StopRequestEndsTheRunBeforeTheNextLine) {
     EXPECT_EQ(h.engine.state, EngineState::Stopping);
 }
 
+// A function's run gives its caller back the window search, the process wait and the wait timing as they
+// were, whatever the function left in them: texts set where there were none, cleared where there were some.
+TEST(RunLoopTest, FunctionCallGivesBackTheCallersSearchAndWaits) {
+    struct State {
+        std::string title, text, process;
+        std::uint64_t window;
+    };
+    const std::vector<std::pair<State, State>> cases{{{"", "", "", 0}, {"inner", "x", "b.exe", 2}},
+                                                     {{"outer", "y", "a.exe", 1}, {"", "", "", 0}},
+                                                     {{"outer", "", "a.exe", 1}, {"inner", "z", "b.exe", 2}},
+                                                     {{"", "", "", 1}, {"", "", "", 3}}};
+    for (const auto& [outer, inner] : cases) {
+        test::EngineHarness h;
+        h.Load({"$inside = 0", "F()", "$after = 1", "Func F()", "$inside = 1", "EndFunc"});
+        ASSERT_FALSE(h.engine.PrepareScript("robot.txt"));
+        h.engine.windowSearch = {outer.title, outer.text, WindowId{outer.window}};
+        h.engine.processWait = {outer.process, 5, 6};
+        h.engine.waitTiming = {7, 8, 9};
+        h.engine.afterMessagesPumped = [&, &inner = inner] {
+            if (h.engine.nestingDepth != 1) return;
+            h.engine.windowSearch = {inner.title, inner.text, WindowId{inner.window}};
+            h.engine.processWait = {inner.process, 50, 60};
+            h.engine.waitTiming = {70, 80, 90};
+        };
+        h.engine.RunLines(1, true);
+        EXPECT_EQ(h.Global("inside"), "1");
+        EXPECT_EQ(h.Global("after"), "1");
+        const std::string context = "outer title " + outer.title + ", inner title " + inner.title;
+        EXPECT_EQ(h.engine.windowSearch.title, outer.title) << context;
+        EXPECT_EQ(h.engine.windowSearch.text, outer.text) << context;
+        EXPECT_EQ(h.engine.windowSearch.lastFound, WindowId{outer.window}) << context;
+        EXPECT_EQ(h.engine.processWait.name, outer.process) << context;
+        EXPECT_EQ(h.engine.processWait.start, 5u) << context;
+        EXPECT_EQ(h.engine.processWait.timeoutMs, 6) << context;
+        EXPECT_EQ(h.engine.waitTiming.start, 7u) << context;
+        EXPECT_EQ(h.engine.waitTiming.timeoutMs, 8) << context;
+        EXPECT_EQ(h.engine.waitTiming.startCounter, 9) << context;
+    }
+}
+
 TEST(RunLoopTest, QuitMessageEndsEveryRun) {
     test::EngineHarness h;
     h.Load({"$n = 1", "$n = 2"});
