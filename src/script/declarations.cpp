@@ -261,7 +261,12 @@ bool CMarquel_Script::Assignment(const TokenList& tokens) {
         return true;
     }
     if (!elementPosition) {
-        *slot = std::move(value);
+        // A Number result, as a call's mostly is, is set without moving text or elements.
+        if (value.IsNumber()) {
+            slot->SetNumber(value.AsNumber());
+        } else {
+            *slot = std::move(value);
+        }
         return false;
     }
     // The expression may have changed the array (a function that redimensions it): the element is found

@@ -152,7 +152,7 @@ bool CMarquel_Script::RunLines(int startLine, bool topLevel) {
         ++nestingDepth;
     }
     returnFlag = false;
-    RegisterLabels(startLine);
+    if (!lineCache_.TagLines().empty()) RegisterLabels(startLine);
     int nextLine = startLine;
     std::unique_ptr<TokenList> scratch;
     while (!quitFlag && !returnFlag) {

@@ -40,7 +40,7 @@ TokenList TokenList::Bracketed(const TokenList& base, std::size_t begin, std::si
 }
 
 void TokenList::Bracket(const TokenList& base, std::size_t begin, std::size_t end, int endColumn) {
-    tokens_.clear();
+    if (!tokens_.empty()) tokens_.clear();
     if (end > base.shared_) end = base.shared_;
     data_ = nullptr;
     shared_ = 0;
