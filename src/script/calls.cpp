@@ -111,9 +111,9 @@ bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         ScriptValue& value = frame->bindings[i].value;
         if (parameters[i].byRef) {
-            variables.CreateAlias(parameters[i].upperName, value.target());
+            variables.CreateAlias(*parameters[i].name, value.target());
         } else {
-            variables.CreateLocal(parameters[i].upperName, std::move(value));
+            variables.SetParameter(*parameters[i].name, std::move(value));
         }
     }
     waitResult.SetInteger(0);

@@ -73,7 +73,7 @@ class BlockStack {
 };
 
 struct FunctionParameter {
-    std::string upperName;
+    const std::string* name = nullptr;  // upper case, kept by the variable table
     bool byRef = false;
 };
 

@@ -70,7 +70,7 @@ bool CMarquel_Script::RegisterFunction(const TokenList& tokens, int& line) {
                 ReportError(msg::kBadFunc, tokens[pos].column);
                 return true;
             }
-            parameters.push_back({UpperCase1252(tokens[pos].name()), byRef});
+            parameters.push_back({&variables.Intern(UpperCase1252(tokens[pos].name())), byRef});
             ++pos;
             if (tokens[pos].Is(TokenKind::RightParen)) break;
             if (!tokens[pos].Is(TokenKind::Comma)) {

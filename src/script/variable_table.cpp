@@ -34,6 +34,7 @@ VariableScope::Entry& VariableScope::NewEntry(const std::string& upperName) {
         stamp_ = entry.stampAfter;
     } else {
         entry.name = upperName;
+        entry.parameterName = nullptr;
         entry.stampBefore = stamp_;
         Touch();
         entry.stampAfter = stamp_;
@@ -66,12 +67,14 @@ void VariableScope::Set(const std::string& upperName, const ScriptValue& value) 
     }
 }
 
-void VariableScope::SetFound(const std::string& upperName, ScriptValue&& value) {
-    if (Entry* entry = FindEntry(upperName)) {
-        *entry->value() = std::move(value);
-    } else {
-        OwnedValue(upperName) = std::move(value);
+VariableScope::Entry& VariableScope::SetFound(const std::string& upperName, ScriptValue&& value) {
+    Entry* entry = FindEntry(upperName);
+    if (!entry) {
+        entry = &NewEntry(upperName);
+        if (!entry->owned) entry->owned = std::make_unique<ScriptValue>();
     }
+    *entry->value() = std::move(value);
+    return *entry;
 }
 
 void VariableScope::SetAlias(const std::string& upperName, ScriptValue* target) {

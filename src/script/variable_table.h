@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "script/script_value.h"
@@ -33,9 +34,12 @@ class VariableScope {
     ScriptValue* Find(const std::string& upperName);
     // Sets the value, creating the entry; an alias entry's target is overwritten.
     void Set(const std::string& upperName, const ScriptValue& value);
-    // Inline for a function's parameters, which are set this way by every call.
-    void Set(const std::string& upperName, ScriptValue&& value) {
-        if (ScriptValue* returning = ReturningEntry(upperName)) {
+    // Sets a function's parameter, taking the value over. `name` is upper case and kept by the table
+    // (VariableTable::Intern), so that it is known by its place: the parameters of the last call, made
+    // again in the same order, come back to their entries without comparing texts. Inline, as every call
+    // sets its parameters this way.
+    void SetParameter(const std::string& name, ScriptValue&& value) {
+        if (ScriptValue* returning = ReturningEntry(name)) {
             // Most arguments are Numbers.
             if (value.IsNumber()) {
                 returning->SetNumber(value.AsNumber());
@@ -44,7 +48,7 @@ class VariableScope {
             }
             return;
         }
-        SetFound(upperName, std::move(value));
+        SetFound(name, std::move(value)).parameterName = &name;
     }
     // An alias entry pointing at `target`, which this scope does not own.
     void SetAlias(const std::string& upperName, ScriptValue* target);
@@ -57,6 +61,8 @@ class VariableScope {
         std::string name;
         std::unique_ptr<ScriptValue> owned;
         ScriptValue* alias = nullptr;
+        // The kept name of the parameter the entry was last made for under the name it has; else null.
+        const std::string* parameterName = nullptr;
         // The scope's stamp before and after this entry was last made under a name of its own.
         std::uint64_t stampBefore = 0;
         std::uint64_t stampAfter = 0;
@@ -64,21 +70,20 @@ class VariableScope {
     };
     Entry* FindEntry(const std::string& upperName);
     Entry& NewEntry(const std::string& upperName);
-    // The next entry when it comes back under the name it was last made with, in use again; else null.
-    ScriptValue* ReturningEntry(const std::string& upperName) {
+    // The next entry when it comes back as the parameter it was last made for, in use again; else null.
+    ScriptValue* ReturningEntry(const std::string& name) {
         if (live_ == entries_.size() || live_ + 1 >= kIndexFrom || !index_.empty()) return nullptr;
         Entry& entry = entries_[live_];
         // The stamp names the entries made since the scope was empty, so an entry last made under this name
         // from this very stamp was made when none of them had the name, and none has it now.
-        if (entry.stampAfter == 0 || entry.stampBefore != stamp_ || !entry.owned || entry.name != upperName)
-            return nullptr;
+        if (entry.parameterName != &name || entry.stampBefore != stamp_ || !entry.owned) return nullptr;
         ++live_;
         stamp_ = entry.stampAfter;
         entry.alias = nullptr;
         return entry.owned.get();
     }
-    // Set where no entry comes back: the entry of the name, or a new one.
-    void SetFound(const std::string& upperName, ScriptValue&& value);
+    // Sets the entry of the name, made when there is none, and gives it.
+    Entry& SetFound(const std::string& upperName, ScriptValue&& value);
     // Below this many entries a scope is searched in order.
     static constexpr std::size_t kIndexFrom = 12;
     ScriptValue& OwnedValue(const std::string& upperName);
@@ -99,9 +104,11 @@ class VariableTable {
     VariableTable& operator=(const VariableTable&) = delete;
 
     void CreateVariable(const std::string& name, const ScriptValue& value, VariableMode mode);
-    // CreateVariable with mode Local of an upper-case name, taking the value over.
-    void CreateLocal(const std::string& upperName, ScriptValue&& value) {
-        (depth_ == 0 ? global_ : *locals_[depth_ - 1]).Set(upperName, std::move(value));
+    // The table's own copy of an upper-case name, which lives as long as the table: what SetParameter takes.
+    const std::string& Intern(const std::string& upperName) { return *names_.insert(upperName).first; }
+    // A parameter of the running function, in the innermost scope; `name` comes from Intern.
+    void SetParameter(const std::string& name, ScriptValue&& value) {
+        (depth_ == 0 ? global_ : *locals_[depth_ - 1]).SetParameter(name, std::move(value));
     }
     ScriptValue* LookupVariable(const std::string& name, VariableMode mode = VariableMode::Normal);
     // LookupVariable (mode normal) of a Variable token's name. The answer is kept in the token until a
@@ -132,6 +139,7 @@ class VariableTable {
     // The first `depth_` are the running functions' scopes; the rest wait for the next calls.
     std::vector<std::unique_ptr<VariableScope>> locals_;
     std::size_t depth_ = 0;
+    std::unordered_set<std::string> names_;  // Intern's: a set's elements keep their places
 };
 
 }  // namespace tavrix
