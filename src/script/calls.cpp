@@ -1,4 +1,6 @@
 // Calls in lines: built-in functions through the registry, and user functions defined with Func.
+#include <array>
+
 #include "script/engine.h"
 #include "script/messages.h"
 
@@ -53,7 +55,6 @@ bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos
         ReportError(msg::kUnknownFunction, nameColumn);
         return true;
     }
-    const int funcLine = found->funcLine;
     ++pos;
     if (!tokens[pos].Is(TokenKind::LeftParen)) {
         ReportError(msg::kBadCall, nameColumn);
@@ -64,17 +65,53 @@ bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos
         ReportError(msg::kBadCall, nameColumn);
         return true;
     }
+    const std::size_t close = pos++;
+    if (BindPlainArguments(tokens, open, close, *found)) return RunFunction(*found, result);
+    // The frame keeps what the arguments hold alive until the function returns.
     CallFrames::Lease frame = callFrames_.Take();
-    const TokenList& arguments = frame->arguments;
-    frame->arguments.Bracket(tokens, open + 1, pos++, nameColumn);
-    const std::vector<FunctionParameter>& parameters = found->parameters;
+    if (BindArguments(tokens, open, close, nameColumn, *found, *frame)) return true;
+    return RunFunction(*found, result);
+}
+
+// Arguments that are each one variable or literal, for parameters that all take values: read in the
+// caller's scope and set as the parameters of a new scope, with no view, expression or value in between.
+// False, with nothing done, for any other call, and for one whose variable is undeclared: the general way
+// reports that.
+bool CMarquel_Script::BindPlainArguments(const TokenList& tokens, std::size_t open, std::size_t close,
+                                         const UserFunction& function) {
+    constexpr std::size_t kMost = 8;
+    const std::vector<FunctionParameter>& parameters = function.parameters;
+    const std::size_t count = parameters.size();
+    if (count > kMost || close - open != (count == 0 ? 1 : 2 * count)) return false;
+    std::array<const ScriptValue*, kMost> values{};
+    for (std::size_t i = 0; i < count; ++i) {
+        if (parameters[i].byRef) return false;
+        const ScriptToken& argument = tokens[open + 1 + 2 * i];
+        if (argument.Is(TokenKind::Literal)) {
+            values[i] = &argument.value;
+        } else if (!argument.Is(TokenKind::Variable) || !(values[i] = variables.LookupVariable(argument))) {
+            return false;
+        }
+        if (i + 1 < count && !tokens[open + 2 + 2 * i].Is(TokenKind::Comma)) return false;
+    }
+    variables.PushScope();
+    for (std::size_t i = 0; i < count; ++i) variables.SetParameter(*parameters[i].name, *values[i]);
+    return true;
+}
+
+// The arguments of any call, bound in the frame and then set as the parameters of a new scope.
+bool CMarquel_Script::BindArguments(const TokenList& tokens, std::size_t open, std::size_t close,
+                                    int nameColumn, const UserFunction& function, CallFrame& frame) {
+    const TokenList& arguments = frame.arguments;
+    frame.arguments.Bracket(tokens, open + 1, close, nameColumn);
+    const std::vector<FunctionParameter>& parameters = function.parameters;
     std::size_t at = 0;
     for (const FunctionParameter& parameter : parameters) {
         if (arguments[at].Is(TokenKind::EndOfLine)) {
             ReportError(msg::kWrongArgCount, nameColumn);
             return true;
         }
-        ParameterBinding& binding = frame->Bind();
+        ParameterBinding& binding = frame.Bind();
         if (parameter.byRef) {
             const ScriptToken& argument = arguments[at];
             if (!argument.Is(TokenKind::Variable)) {
@@ -109,15 +146,20 @@ bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos
     }
     variables.PushScope();
     for (std::size_t i = 0; i < parameters.size(); ++i) {
-        ScriptValue& value = frame->bindings[i].value;
+        ScriptValue& value = frame.bindings[i].value;
         if (parameters[i].byRef) {
             variables.CreateAlias(*parameters[i].name, value.target());
         } else {
             variables.SetParameter(*parameters[i].name, std::move(value));
         }
     }
+    return false;
+}
+
+// The body of a function whose parameters are set, in the scope pushed for them.
+bool CMarquel_Script::RunFunction(const UserFunction& function, ScriptValue& result) {
     waitResult.SetInteger(0);
-    bool failed = RunNested(funcLine + 1, false, false);
+    bool failed = RunNested(function.funcLine + 1, false, false);
     result = waitResult;
     variables.PopScope();
     return failed;

@@ -205,6 +205,11 @@ class CMarquel_Script {
     BlockStack selectStack;
 
   private:
+    bool BindPlainArguments(const TokenList& tokens, std::size_t open, std::size_t close,
+                            const UserFunction& function);
+    bool BindArguments(const TokenList& tokens, std::size_t open, std::size_t close, int nameColumn,
+                       const UserFunction& function, CallFrame& frame);
+    bool RunFunction(const UserFunction& function, ScriptValue& result);
     bool ReadLineTokens(int line, LineRecord& record, const TokenList*& tokens, TokenList& scratch);
     bool RegisterFunctions();
     bool RegisterFunction(const TokenList& tokens, int& line);

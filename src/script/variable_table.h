@@ -50,6 +50,13 @@ class VariableScope {
         }
         SetFound(name, std::move(value)).parameterName = &name;
     }
+    void SetParameter(const std::string& name, const ScriptValue& value) {
+        if (ScriptValue* returning = ReturningEntry(name)) {
+            *returning = value;
+            return;
+        }
+        SetFound(name, ScriptValue(value)).parameterName = &name;
+    }
     // An alias entry pointing at `target`, which this scope does not own.
     void SetAlias(const std::string& upperName, ScriptValue* target);
     // Forgets every entry and releases what the owned values hold; the places are used again by the next
@@ -109,6 +116,9 @@ class VariableTable {
     // A parameter of the running function, in the innermost scope; `name` comes from Intern.
     void SetParameter(const std::string& name, ScriptValue&& value) {
         (depth_ == 0 ? global_ : *locals_[depth_ - 1]).SetParameter(name, std::move(value));
+    }
+    void SetParameter(const std::string& name, const ScriptValue& value) {
+        (depth_ == 0 ? global_ : *locals_[depth_ - 1]).SetParameter(name, value);
     }
     ScriptValue* LookupVariable(const std::string& name, VariableMode mode = VariableMode::Normal);
     // LookupVariable (mode normal) of a Variable token's name. The answer is kept in the token until a
