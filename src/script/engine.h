@@ -231,7 +231,13 @@ class CMarquel_Script {
     bool Assignment(const TokenList& tokens);
     bool AppendInPlace(const TokenList& tokens, std::size_t pos, ScriptValue& target);
     bool KeywordStatement(const TokenList& tokens, int& nextLine);
-    bool ExpectEnd(const TokenList& tokens, std::size_t pos);
+    // End-of-line must follow a statement. Inline, as nearly every statement asks.
+    bool ExpectEnd(const TokenList& tokens, std::size_t pos) {
+        if (tokens[pos].Is(TokenKind::EndOfLine)) [[likely]]
+            return false;
+        return TextAfterStatement(tokens[pos]);
+    }
+    bool TextAfterStatement(const ScriptToken& token);
     bool EndOfBranch(const BlockStack& stack, int message, int& nextLine);
     bool CloseBlock(const TokenList& tokens, BlockStack& stack);
     bool IfStatement(const TokenList& tokens, int& nextLine);
@@ -248,11 +254,22 @@ class CMarquel_Script {
     bool GotoStatement(int& nextLine);
     bool ValueStatement(const TokenList& tokens, bool intoWaitResult);
     // The line of the block's partner, counting nesting on the first tokens; 0 when the script ends first.
-    int FindBlockEnd(int fromLine, Keyword open, Keyword close);
+    int FindBlockEnd(int fromLine, Keyword open, Keyword close) {
+        if (int known = lineCache_.Line(fromLine).partner) [[likely]]
+            return known;
+        return ScanBlockEnd(fromLine, open, close);
+    }
+    int ScanBlockEnd(int fromLine, Keyword open, Keyword close);
     // The branch and closing lines of the If or Select block opened at `line`; null when a line of the block
     // could not be tokenized (reported).
     const LineRecord* BlockShape(int line, Keyword open);
-    BlockEntry& PushLoop(BlockKind kind, int startLine, int endLine);
+    BlockEntry& PushLoop(BlockKind kind, int startLine, int endLine) {
+        BlockEntry& entry = loopStack.Push(kind, startLine, endLine);
+        entry.ifStackSize = ifStack.size();
+        entry.selectStackSize = selectStack.size();
+        entry.nestingDepth = nestingDepth;
+        return entry;
+    }
     // Reports `message` unless the innermost loop is of this kind and was entered at this nesting depth.
     bool ExpectLoop(BlockKind kind, int message);
 

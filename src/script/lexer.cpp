@@ -51,7 +51,11 @@ class LineScanner {
 
   private:
     void Emit(TokenKind kind, int column, ScriptValue value = ScriptValue()) {
-        tokens_.Append(ScriptToken{kind, std::move(value), column});
+        ScriptToken token;
+        token.kind = kind;
+        token.column = column;
+        token.value = std::move(value);
+        tokens_.Append(std::move(token));
     }
     LexError Fail(int message, int column, bool endLine) {
         if (endLine) Emit(TokenKind::EndOfLine, column);

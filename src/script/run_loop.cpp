@@ -381,10 +381,8 @@ bool CMarquel_Script::CallStatement(const TokenList& tokens) {
     return ExpectEnd(tokens, pos);
 }
 
-// End-of-line must follow a statement.
-bool CMarquel_Script::ExpectEnd(const TokenList& tokens, std::size_t pos) {
-    if (tokens[pos].Is(TokenKind::EndOfLine)) return false;
-    ReportError(msg::kTextAfterStatement, tokens[pos].column);
+bool CMarquel_Script::TextAfterStatement(const ScriptToken& token) {
+    ReportError(msg::kTextAfterStatement, token.column);
     return true;
 }
 

@@ -103,8 +103,7 @@ bool CMarquel_Script::ValueStatement(const TokenList& tokens, bool intoWaitResul
     return failed;
 }
 
-int CMarquel_Script::FindBlockEnd(int fromLine, Keyword open, Keyword close) {
-    if (int known = lineCache_.Line(fromLine).partner) return known;
+int CMarquel_Script::ScanBlockEnd(int fromLine, Keyword open, Keyword close) {
     std::unique_ptr<TokenList> scratch;
     int depth = 0;
     for (int line = fromLine + 1; line <= script.LineCount(); ++line) {
@@ -227,14 +226,6 @@ bool CMarquel_Script::ScanIfBlock(bool taken, int& resume, int& endLine) {
         if (!taken && !seenElse) resume = endLine;
     }
     return false;
-}
-
-BlockEntry& CMarquel_Script::PushLoop(BlockKind kind, int startLine, int endLine) {
-    BlockEntry& entry = loopStack.Push(kind, startLine, endLine);
-    entry.ifStackSize = ifStack.size();
-    entry.selectStackSize = selectStack.size();
-    entry.nestingDepth = nestingDepth;
-    return entry;
 }
 
 // A closing loop line belongs to the innermost loop only when that loop is of its kind and was entered at

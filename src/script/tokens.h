@@ -13,7 +13,7 @@
 namespace tavrix {
 
 // Keep in step with the kind table of the lexer (token kinds).
-enum class TokenKind {
+enum class TokenKind : std::uint8_t {
     Keyword,
     Builtin,
     Literal,
@@ -114,16 +114,18 @@ struct NumberShape {
     std::array<std::uint8_t, kMaxSteps> steps{};
 };
 
+// Three cache lines: the kind and the column share the padding that the value's alignment leaves.
 struct ScriptToken {
     TokenKind kind = TokenKind::EndOfLine;
-    ScriptValue value;  // keyword or built-in index; literal; name text
+    // A call's name: where its closing bracket was last found, as an offset from the opening one and the
+    // token found there, which must be at that place again for the offset to hold. Kept only for offsets
+    // that fit.
+    mutable std::uint16_t closingOffset = 0;
     int column = 0;
+    ScriptValue value;  // keyword or built-in index; literal; name text
+    mutable const ScriptToken* closing = nullptr;
     mutable NameCache cache{};
     mutable NumberShape shape{};
-    // A call's name: where its closing bracket was last found, as an offset from the opening one and the
-    // token found there, which must be at that place again for the offset to hold.
-    mutable const ScriptToken* closing = nullptr;
-    mutable std::uint32_t closingOffset = 0;
 
     bool Is(TokenKind k) const { return kind == k; }
     bool IsKeyword(Keyword k) const {
@@ -185,8 +187,10 @@ inline bool ToCallClosingBracket(const TokenList& tokens, std::size_t& pos) {
     }
     const std::size_t open = pos;
     if (!ToClosingBracket(tokens, pos)) return false;
-    name.closing = &tokens[pos];
-    name.closingOffset = static_cast<std::uint32_t>(pos - open);
+    if (pos - open <= UINT16_MAX) {
+        name.closing = &tokens[pos];
+        name.closingOffset = static_cast<std::uint16_t>(pos - open);
+    }
     return true;
 }
 
