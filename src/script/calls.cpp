@@ -83,7 +83,7 @@ bool CMarquel_Script::BindPlainArguments(const TokenList& tokens, std::size_t op
     const std::vector<FunctionParameter>& parameters = function.parameters;
     const std::size_t count = parameters.size();
     if (count > kMost || close - open != (count == 0 ? 1 : 2 * count)) return false;
-    std::array<const ScriptValue*, kMost> values{};
+    std::array<const ScriptValue*, kMost> values;  // the first `count` are set before they are read
     for (std::size_t i = 0; i < count; ++i) {
         if (parameters[i].byRef) return false;
         const ScriptToken& argument = tokens[open + 1 + 2 * i];

@@ -139,12 +139,10 @@ const UserFunction* CMarquel_Script::FindUserFunction(const std::string& name) c
     return nullptr;
 }
 
-const UserFunction* CMarquel_Script::FindUserFunction(const ScriptToken& token) const {
-    NameCache& cache = token.cache;
-    // The functions are registered again for every prepared script, each time under a new generation.
-    if (cache.owner == &userFunctions && cache.epoch == functionsGeneration_) return &userFunctions[cache.index];
+const UserFunction* CMarquel_Script::FindAndKeepUserFunction(const ScriptToken& token) const {
     const UserFunction* function = FindUserFunction(token.name());
     if (function) {
+        NameCache& cache = token.cache;
         cache.owner = &userFunctions;
         cache.epoch = functionsGeneration_;
         cache.index = static_cast<std::size_t>(function - userFunctions.data());

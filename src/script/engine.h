@@ -140,7 +140,13 @@ class CMarquel_Script {
     bool EvaluateMacro(const TokenList& tokens, std::size_t& pos, ScriptValue& result);
     const UserFunction* FindUserFunction(const std::string& name) const;
     // The same for a UserFunction token, whose upper-case name is its value; the place found is kept in it.
-    const UserFunction* FindUserFunction(const ScriptToken& token) const;
+    const UserFunction* FindUserFunction(const ScriptToken& token) const {
+        const NameCache& cache = token.cache;
+        // The functions are registered again for every prepared script, each time under a new generation.
+        if (cache.owner == &userFunctions && cache.epoch == functionsGeneration_) [[likely]]
+            return &userFunctions[cache.index];
+        return FindAndKeepUserFunction(token);
+    }
     // Whether a family supplies the built-in at this table index.
     bool HasHandler(int index) const { return handlers_[static_cast<std::size_t>(index)] != nullptr; }
 
@@ -205,6 +211,7 @@ class CMarquel_Script {
     BlockStack selectStack;
 
   private:
+    const UserFunction* FindAndKeepUserFunction(const ScriptToken& token) const;
     bool BindPlainArguments(const TokenList& tokens, std::size_t open, std::size_t close,
                             const UserFunction& function);
     bool BindArguments(const TokenList& tokens, std::size_t open, std::size_t close, int nameColumn,

@@ -134,10 +134,7 @@ bool VariableTable::CreateAlias(const std::string& name, ScriptValue* target) {
     return true;
 }
 
-void VariableTable::PushScope() {
-    if (depth_ == locals_.size()) locals_.push_back(std::make_unique<VariableScope>(stamps_));
-    ++depth_;
-}
+void VariableTable::AddScope() { locals_.push_back(std::make_unique<VariableScope>(stamps_)); }
 
 void VariableTable::PopScope() {
     if (depth_ == 0) return;

@@ -132,7 +132,11 @@ class VariableTable {
     }
     // False when no local scope exists.
     bool CreateAlias(const std::string& name, ScriptValue* target);
-    void PushScope();
+    void PushScope() {
+        if (depth_ == locals_.size()) [[unlikely]]
+            AddScope();
+        ++depth_;
+    }
     void PopScope();
     // -1 when the innermost local scope has the name, 1 when only the global scope has it, else 0.
     int VariableExists(const std::string& name);
@@ -142,6 +146,7 @@ class VariableTable {
     VariableScope& ScopeFor(VariableMode mode);
     ScriptValue* FindNormal(const std::string& upperName);
     ScriptValue* LookupAndKeep(const ScriptToken& token);
+    void AddScope();
     std::uint64_t LocalStamp() const { return depth_ == 0 ? 0 : locals_[depth_ - 1]->Stamp(); }
 
     std::uint64_t stamps_ = 0;
