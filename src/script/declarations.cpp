@@ -4,6 +4,7 @@
 #include "script/engine.h"
 #include "script/macros.h"
 #include "script/messages.h"
+#include "script/number_expression.h"
 #include "script/number_text.h"
 
 namespace tavrix {
@@ -42,7 +43,7 @@ bool CMarquel_Script::ResolveElement(const TokenList& tokens, std::size_t& pos, 
         const std::size_t first = pos;
         std::int32_t subscript = 0;
         double number = 0;
-        if (EvaluateNumber(tokens, pos, number)) {
+        if (numbers::EvaluateNumbersOnly(tokens, pos, variables, number)) {
             subscript = TruncateToInt32(number);
         } else {
             ScriptValue value;
@@ -249,7 +250,8 @@ bool CMarquel_Script::Assignment(const TokenList& tokens) {
     // A Number result goes straight into its place: no value is made, moved and destroyed.
     double number = 0;
     std::size_t end = pos;
-    if (EvaluateNumber(tokens, end, number) && tokens[end].Is(TokenKind::EndOfLine)) {
+    if (numbers::EvaluateNumbersOnly(tokens, end, variables, number) &&
+        tokens[end].Is(TokenKind::EndOfLine)) {
         (elementPosition ? slot->Element(*elementPosition) : *slot).SetNumber(number);
         return false;
     }

@@ -128,9 +128,6 @@ class CMarquel_Script {
     bool EvaluateExpression(const TokenList& tokens, std::size_t& pos, ScriptValue& result);
     bool EvaluateCondition(const TokenList& tokens, std::size_t& pos, bool& truth);
     bool EvaluateAnyExpression(const TokenList& tokens, std::size_t& pos, ScriptValue& result);
-    // The way of expressions of Numbers joined by arithmetic and comparisons: true when the expression was
-    // worked out on doubles (`pos` then after it); false, with nothing changed, for anything else.
-    bool EvaluateNumber(const TokenList& tokens, std::size_t& pos, double& result);
     // Cursor on the first [ after an array variable; gives the element (created as 0 when never reached) and
     // its row-major position.
     bool ResolveElement(const TokenList& tokens, std::size_t& pos, ScriptValue& array, ScriptValue*& element,

@@ -4,11 +4,16 @@
 #include "script/expression_table.h"
 #include "script/inline_stack.h"
 #include "script/messages.h"
+#include "script/number_expression.h"
 #include "script/number_text.h"
 
 namespace tavrix {
 
 namespace {
+
+using numbers::EvaluateNumbersOnly;
+using numbers::KeptShape;
+using numbers::kNumberDepth;
 
 bool IsOperand(TokenKind kind) {
     return kind == TokenKind::Literal || kind == TokenKind::Variable || kind == TokenKind::Builtin ||
@@ -166,52 +171,10 @@ bool IsNumberOperator(Op op) {
     return (level == 2 && op != Op::StrictEqual) || level == 4 || level == 5;
 }
 
-[[gnu::always_inline]] inline double ApplyNumberOperator(Op op, double left, double right) {
-    switch (op) {
-        case Op::Less:
-            return left < right ? 1 : 0;
-        case Op::Greater:
-            return left > right ? 1 : 0;
-        case Op::LessEqual:
-            return left <= right ? 1 : 0;
-        case Op::GreaterEqual:
-            return left >= right ? 1 : 0;
-        case Op::NotEqual:
-            return left != right ? 1 : 0;
-        case Op::Equal:
-            return left == right ? 1 : 0;
-        case Op::Plus:
-            return left + right;
-        case Op::Minus:
-            return left - right;
-        case Op::Multiply:
-            return left * right;
-        default:
-            return left / right;
-    }
-}
-
-constexpr std::size_t kNumberDepth = 8;
 // How deep subscripts may nest inside a numbers-only expression.
 constexpr int kSubscriptDepth = 4;
 
 NumberShape ShapeOf(const TokenList& tokens, std::size_t pos, int depth);
-
-// The shape of the expression at `pos`, kept in its first token while the token that decided it is still
-// read there.
-[[gnu::noinline]] const NumberShape& RefreshShape(const TokenList& tokens, std::size_t pos, int depth) {
-    NumberShape& shape = tokens[pos].shape;
-    shape = ShapeOf(tokens, pos, depth);
-    return shape;
-}
-
-inline const NumberShape& KeptShape(const TokenList& tokens, std::size_t pos, int depth) {
-    const NumberShape& shape = tokens[pos].shape;
-    if (shape.verdict != NumberShape::Verdict::Unknown &&
-        &tokens[pos + shape.decidingOffset] == shape.deciding) [[likely]]
-        return shape;
-    return RefreshShape(tokens, pos, depth);
-}
 
 // `shape` with its verdict, decided by the token at `deciding` from `pos`.
 NumberShape Decided(NumberShape& shape, const TokenList& tokens, std::size_t pos,
@@ -296,6 +259,23 @@ NumberShape ShapeOf(const TokenList& tokens, std::size_t pos, int depth) {
 bool EvaluateNumbersOnlyAt(const TokenList& tokens, std::size_t& pos, VariableTable& variables,
                            double& result);
 
+// A subscript's expression, worked out by a call of its own.
+bool EvaluateNumbersOnlyAt(const TokenList& tokens, std::size_t& pos, VariableTable& variables,
+                           double& result) {
+    return EvaluateNumbersOnly(tokens, pos, variables, result);
+}
+}  // namespace
+
+namespace numbers {
+
+// The shape of the expression at `pos`, kept in its first token while the token that decided it is still
+// read there.
+const NumberShape& RefreshShape(const TokenList& tokens, std::size_t pos, int depth) {
+    NumberShape& shape = tokens[pos].shape;
+    shape = ShapeOf(tokens, pos, depth);
+    return shape;
+}
+
 // An element read as an operand, its subscripts at `pos` (on the first [) known to be numbers-only: false for
 // anything the full evaluator must handle or report (a subscript that is not a Number, out of range, too
 // many or too few, an element that is not a Number). An element never reached reads as 0.
@@ -327,28 +307,9 @@ bool ReadNumberElement(const TokenList& tokens, std::size_t pos, const ScriptVal
     return true;
 }
 
-// One operand of a numbers-only expression by its step code; false when it holds no Number.
-[[gnu::always_inline]] inline bool ReadOperand(const TokenList& tokens, std::size_t pos, std::uint8_t code,
-                                               VariableTable& variables, double& into) {
-    if (code >= NumberShape::kElement) [[unlikely]] {
-        const std::size_t at = pos + (code - NumberShape::kElement);
-        const ScriptValue* variable = variables.LookupVariable(tokens[at]);
-        return variable && ReadNumberElement(tokens, at + 1, *variable, variables, into);
-    }
-    const ScriptToken& token = tokens[pos + code];
-    const ScriptValue* value = &token.value;
-    if (token.kind == TokenKind::Variable) {
-        value = variables.LookupVariable(token);
-        if (!value || !value->IsNumber()) return false;
-    }
-    into = value->AsNumber();
-    return true;
-}
-
 // The steps of a longer numbers-only expression, on a stack of doubles.
-[[gnu::noinline]] bool EvaluateNumberSteps(const TokenList& tokens, std::size_t& pos,
-                                           const NumberShape& shape, VariableTable& variables,
-                                           double& result) {
+bool EvaluateNumberSteps(const TokenList& tokens, std::size_t& pos, const NumberShape& shape,
+                         VariableTable& variables, double& result) {
     double values[kNumberDepth];
     std::size_t count = 0;
     for (std::size_t i = 0; i < shape.stepCount; ++i) {
@@ -367,41 +328,7 @@ bool ReadNumberElement(const TokenList& tokens, std::size_t pos, const ScriptVal
     return true;
 }
 
-// Most expressions in loops are Numbers joined by arithmetic and comparisons. Those are worked out here on
-// doubles, without values, strings or calls, by the steps their first token keeps; anything else (another
-// operand or operator, a bracket, a variable not holding a Number, an expression that would be an error)
-// gives false before any effect, and the full evaluator takes the expression from its start. Inlined in its
-// few callers: one operand, or two and an operator, the most common, then cost no call at all.
-[[gnu::always_inline]] inline bool EvaluateNumbersOnly(const TokenList& tokens, std::size_t& pos,
-                                                       VariableTable& variables, double& result) {
-    const NumberShape& shape = KeptShape(tokens, pos, 0);
-    if (shape.verdict != NumberShape::Verdict::Numbers) return false;
-    if (shape.stepCount == 1) {
-        if (!ReadOperand(tokens, pos, shape.steps[0], variables, result)) return false;
-        pos += shape.decidingOffset;
-        return true;
-    }
-    if (shape.stepCount == 3) {
-        double left = 0, right = 0;
-        if (!ReadOperand(tokens, pos, shape.steps[0], variables, left) ||
-            !ReadOperand(tokens, pos, shape.steps[1], variables, right))
-            return false;
-        result = ApplyNumberOperator(static_cast<Op>(shape.steps[2] - NumberShape::kOperator), left, right);
-        pos += shape.decidingOffset;
-        return true;
-    }
-    return EvaluateNumberSteps(tokens, pos, shape, variables, result);
-}
-// A subscript's expression, worked out by a call of its own.
-bool EvaluateNumbersOnlyAt(const TokenList& tokens, std::size_t& pos, VariableTable& variables,
-                           double& result) {
-    return EvaluateNumbersOnly(tokens, pos, variables, result);
-}
-}  // namespace
-
-bool CMarquel_Script::EvaluateNumber(const TokenList& tokens, std::size_t& pos, double& result) {
-    return EvaluateNumbersOnly(tokens, pos, variables, result);
-}
+}  // namespace numbers
 
 // An expression: operands and operators up to the first token that cannot continue it.
 bool CMarquel_Script::EvaluateExpression(const TokenList& tokens, std::size_t& pos, ScriptValue& result) {

@@ -2,6 +2,7 @@
 // Exit, labels and jumps.
 #include "script/engine.h"
 #include "script/messages.h"
+#include "script/number_expression.h"
 
 namespace tavrix {
 
@@ -87,7 +88,8 @@ bool CMarquel_Script::ValueStatement(const TokenList& tokens, bool intoWaitResul
     bool failed = false;
     std::size_t pos = 1;
     double number = 0;
-    if (EvaluateNumber(tokens, pos, number) && tokens[pos].Is(TokenKind::EndOfLine)) {
+    if (numbers::EvaluateNumbersOnly(tokens, pos, variables, number) &&
+        tokens[pos].Is(TokenKind::EndOfLine)) {
         if (intoWaitResult) waitResult.SetNumber(number);
     } else if (!tokens[1].Is(TokenKind::EndOfLine)) {
         pos = 1;
