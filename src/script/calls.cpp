@@ -66,19 +66,19 @@ bool CMarquel_Script::CallUserFunction(const TokenList& tokens, std::size_t& pos
         return true;
     }
     const std::size_t close = pos++;
-    if (BindPlainArguments(tokens, open, close, *found)) return RunFunction(*found, result);
+    if (BoundAsPlainArguments(tokens, open, close, *found)) return RunFunction(*found, result);
     // The frame keeps what the arguments hold alive until the function returns.
     CallFrames::Lease frame = callFrames_.Take();
     if (BindArguments(tokens, open, close, nameColumn, *found, *frame)) return true;
     return RunFunction(*found, result);
 }
 
-// Arguments that are each one variable or literal, for parameters that all take values: read in the
-// caller's scope and set as the parameters of a new scope, with no view, expression or value in between.
-// False, with nothing done, for any other call, and for one whose variable is undeclared: the general way
-// reports that.
-bool CMarquel_Script::BindPlainArguments(const TokenList& tokens, std::size_t open, std::size_t close,
-                                         const UserFunction& function) {
+// Whether the arguments were each one variable or literal, for parameters that all take values, and have
+// been bound: read in the caller's scope and set as the parameters of a new scope, with no view, expression
+// or value in between. False, with nothing done, for any other call, and for one whose variable is
+// undeclared: the general way reports that.
+bool CMarquel_Script::BoundAsPlainArguments(const TokenList& tokens, std::size_t open, std::size_t close,
+                                            const UserFunction& function) {
     constexpr std::size_t kMost = 8;
     const std::vector<FunctionParameter>& parameters = function.parameters;
     const std::size_t count = parameters.size();

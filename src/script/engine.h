@@ -16,9 +16,9 @@
 #include "platform/platform.h"
 #include "platform/types.h"
 #include "script/builtin_table.h"
-#include "script/call_frames.h"
 #include "script/builtins/key_sender.h"
 #include "script/builtins/system_state.h"
+#include "script/call_frames.h"
 #include "script/engine_state.h"
 #include "script/lexer.h"
 #include "script/line_cache.h"
@@ -209,8 +209,8 @@ class CMarquel_Script {
 
   private:
     const UserFunction* FindAndKeepUserFunction(const ScriptToken& token) const;
-    bool BindPlainArguments(const TokenList& tokens, std::size_t open, std::size_t close,
-                            const UserFunction& function);
+    bool BoundAsPlainArguments(const TokenList& tokens, std::size_t open, std::size_t close,
+                               const UserFunction& function);
     bool BindArguments(const TokenList& tokens, std::size_t open, std::size_t close, int nameColumn,
                        const UserFunction& function, CallFrame& frame);
     bool RunFunction(const UserFunction& function, ScriptValue& result);
