@@ -109,8 +109,11 @@ class CMarquel_Script {
     // variable may give a different literal each time (then they come fresh in `scratch`, made only then).
     // True after a lexical error, which has been reported; `tokens` then holds what the lexer left.
     bool LineTokens(int line, const TokenList*& tokens, std::unique_ptr<TokenList>& scratch) {
-        LineRecord& record = lineCache_.Line(line);
-        if (record.tokenized && !(record.mayExpand && options.expandEnvStrings)) {
+        return LineTokens(line, lineCache_.Line(line), tokens, scratch);
+    }
+    bool LineTokens(int line, LineRecord& record, const TokenList*& tokens,
+                    std::unique_ptr<TokenList>& scratch) {
+        if (record.tokenized && !(record.mayExpand && options.expandEnvStrings)) [[likely]] {
             tokens = &record.tokens;
             return false;
         }

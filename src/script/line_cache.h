@@ -33,6 +33,12 @@ class LineCache {
         Refresh();
         return lines_[static_cast<std::size_t>(n)];
     }
+    // The record of line n, or null when the script has no such line.
+    LineRecord* Find(int n) {
+        Refresh();
+        if (n < 1 || static_cast<std::size_t>(n) >= lines_.size()) return nullptr;
+        return &lines_[static_cast<std::size_t>(n)];
+    }
     // The lines that define a label ("TAG $..."), in order.
     const std::vector<int>& TagLines() {
         Refresh();

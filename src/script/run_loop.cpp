@@ -165,15 +165,15 @@ bool CMarquel_Script::RunLines(int startLine, bool topLevel) {
         if (MayNeedService() && EngineYield()) continue;
         if (useRecWin && recordedWindowCheck && !recordedWindowCheck(nextLine)) break;
         currentLine = nextLine++;
-        const std::string* text = script.LineText(currentLine);
-        if (!text || stopFlag) {
+        LineRecord* record = lineCache_.Find(currentLine);
+        if (!record || stopFlag) {
             CancelLongWait();
             state = EngineState::Stopping;
             continue;
         }
         // Every line was tokenized by the checking passes, so a failure here has been reported already.
         const TokenList* tokens = nullptr;
-        LineTokens(currentLine, tokens, scratch);
+        LineTokens(currentLine, *record, tokens, scratch);
         ExecuteStatement(*tokens, nextLine);
     }
     if (!topLevel) --nestingDepth;
