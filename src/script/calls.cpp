@@ -95,7 +95,8 @@ bool CMarquel_Script::BoundAsPlainArguments(const TokenList& tokens, std::size_t
         if (i + 1 < count && !tokens[open + 2 + 2 * i].Is(TokenKind::Comma)) return false;
     }
     variables.PushScope();
-    for (std::size_t i = 0; i < count; ++i) variables.SetParameter(*parameters[i].name, *values[i]);
+    VariableScope& scope = variables.Innermost();
+    for (std::size_t i = 0; i < count; ++i) scope.SetParameter(*parameters[i].name, *values[i]);
     return true;
 }
 

@@ -255,7 +255,7 @@ bool CMarquel_Script::Assignment(const TokenList& tokens) {
         (elementPosition ? slot->Element(*elementPosition) : *slot).SetNumber(number);
         return false;
     }
-    if (!elementPosition && AppendInPlace(tokens, pos, *slot)) return false;
+    if (!elementPosition && slot->IsString() && AppendInPlace(tokens, pos, *slot)) return false;
     ScriptValue value;
     if (EvaluateAnyExpression(tokens, pos, value)) return true;
     if (!tokens[pos].Is(TokenKind::EndOfLine)) {

@@ -136,11 +136,6 @@ bool VariableTable::CreateAlias(const std::string& name, ScriptValue* target) {
 
 void VariableTable::AddScope() { locals_.push_back(std::make_unique<VariableScope>(stamps_)); }
 
-void VariableTable::PopScope() {
-    if (depth_ == 0) return;
-    locals_[--depth_]->Reset();
-}
-
 int VariableTable::VariableExists(const std::string& name) {
     std::string upper = UpperCase1252(name);
     if (depth_ != 0 && locals_[depth_ - 1]->Find(upper)) return -1;

@@ -79,7 +79,8 @@ class VariableScope {
     Entry& NewEntry(const std::string& upperName);
     // The next entry when it comes back as the parameter it was last made for, in use again; else null.
     ScriptValue* ReturningEntry(const std::string& name) {
-        if (live_ == entries_.size() || live_ + 1 >= kIndexFrom || !index_.empty()) return nullptr;
+        // Below kIndexFrom entries since the last Reset, the scope has no index.
+        if (live_ == entries_.size() || live_ + 1 >= kIndexFrom) return nullptr;
         Entry& entry = entries_[live_];
         // The stamp names the entries made since the scope was empty, so an entry last made under this name
         // from this very stamp was made when none of them had the name, and none has it now.
@@ -115,11 +116,11 @@ class VariableTable {
     const std::string& Intern(const std::string& upperName) { return *names_.insert(upperName).first; }
     // A parameter of the running function, in the innermost scope; `name` comes from Intern.
     void SetParameter(const std::string& name, ScriptValue&& value) {
-        (depth_ == 0 ? global_ : *locals_[depth_ - 1]).SetParameter(name, std::move(value));
+        Innermost().SetParameter(name, std::move(value));
     }
-    void SetParameter(const std::string& name, const ScriptValue& value) {
-        (depth_ == 0 ? global_ : *locals_[depth_ - 1]).SetParameter(name, value);
-    }
+    // The scope a function's parameters go to: the innermost local one, or the global scope outside
+    // functions.
+    VariableScope& Innermost() { return depth_ == 0 ? global_ : *locals_[depth_ - 1]; }
     ScriptValue* LookupVariable(const std::string& name, VariableMode mode = VariableMode::Normal);
     // LookupVariable (mode normal) of a Variable token's name. The answer is kept in the token until a
     // name comes or goes in one of the two scopes searched, or another scope is the innermost: a global
@@ -137,7 +138,9 @@ class VariableTable {
             AddScope();
         ++depth_;
     }
-    void PopScope();
+    void PopScope() {
+        if (depth_ != 0) locals_[--depth_]->Reset();
+    }
     // -1 when the innermost local scope has the name, 1 when only the global scope has it, else 0.
     int VariableExists(const std::string& name);
     std::size_t LocalDepth() const { return depth_; }
