@@ -1,8 +1,13 @@
 #include "script/builtins/pixel_scan.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tavrix {
 
@@ -45,7 +50,30 @@ class ColumnSums {
         const std::size_t columns = sums_.size();
         std::uint32_t* sums = sums_.data();
         std::uint32_t* running = running_.data();
-        for (std::size_t c = 0; c < columns; ++c) {
+        std::size_t c = 0;
+#if defined(__SSE2__)
+        // Adjacent columns, four at a time: the same sums in 32-bit lanes, which wrap as the scalar ones do.
+        if (across == 1) {
+            const __m128i byte = _mm_set1_epi32(0xFF);
+            for (; c + 4 <= columns; c += 4) {
+                const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c));
+                const __m128i blue = _mm_and_si128(pixels, byte);
+                const __m128i green = _mm_and_si128(_mm_srli_epi32(pixels, 8), byte);
+                const __m128i red = _mm_and_si128(_mm_srli_epi32(pixels, 16), byte);
+                const __m128i added = _mm_add_epi32(_mm_add_epi32(red, green), blue);
+                // 3 * red + 2 * green + blue
+                const __m128i weighted = _mm_add_epi32(added, _mm_add_epi32(_mm_add_epi32(red, red), green));
+                __m128i* sumsAt = reinterpret_cast<__m128i*>(sums + c);
+                __m128i* runningAt = reinterpret_cast<__m128i*>(running + c);
+                const __m128i sum = _mm_loadu_si128(sumsAt);
+                const __m128i tripled = _mm_add_epi32(sum, _mm_add_epi32(sum, sum));
+                _mm_storeu_si128(runningAt,
+                                 _mm_add_epi32(_mm_loadu_si128(runningAt), _mm_add_epi32(tripled, weighted)));
+                _mm_storeu_si128(sumsAt, _mm_add_epi32(sum, added));
+            }
+        }
+#endif
+        for (; c < columns; ++c) {
             const std::uint32_t pixel = row[c * across];
             const std::uint32_t red = (pixel >> 16) & 0xFF;
             const std::uint32_t green = (pixel >> 8) & 0xFF;
@@ -74,6 +102,33 @@ class ColumnSums {
     std::vector<std::uint32_t> sums_;
     std::vector<std::uint32_t> running_;
 };
+
+// The index of the first of `count` adjacent pixels in the range, or `count`.
+std::size_t FirstInRange(const std::uint32_t* pixels, std::size_t count, const ColourRange& range) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time: a pixel is in the range when each of its bytes lies between the low and the high
+    // byte; the fourth byte, which holds no colour, always does.
+    auto packed = [](const std::array<std::uint8_t, 3>& bytes, std::uint32_t fourth) {
+        return static_cast<int>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | fourth << 24);
+    };
+    const __m128i low = _mm_set1_epi32(packed(range.low, 0));
+    const __m128i high = _mm_set1_epi32(packed(range.high, 0xFF));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+        const __m128i inside = _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(four, low), four),
+                                             _mm_cmpeq_epi8(_mm_min_epu8(four, high), four));
+        const auto bytes = static_cast<unsigned>(_mm_movemask_epi8(inside));
+        // A bit for each pixel whose four bytes are all inside.
+        const unsigned whole = bytes & (bytes >> 1) & (bytes >> 2) & (bytes >> 3) & 0x1111u;
+        if (whole != 0) return i + static_cast<std::size_t>(std::countr_zero(whole)) / 4;
+    }
+#endif
+    for (; i < count; ++i) {
+        if (range.Contains(pixels[i])) return i;
+    }
+    return count;
+}
 
 }  // namespace
 
@@ -129,6 +184,15 @@ std::optional<Point> FindColour(const ScreenSnapshot& snapshot, const PixelGrid&
     std::int64_t bestY = 0;
     for (std::int64_t y = clipped.top; y <= clipped.bottom && bestX > clipped.left; y += clipped.step) {
         std::size_t at = Index(snapshot, clipped.left, y);
+        if (across == 1) {
+            const auto count = static_cast<std::size_t>(bestX - clipped.left);
+            const std::size_t first = FirstInRange(&snapshot.pixels[at], count, inSnapshotOrder);
+            if (first < count) {
+                bestX = clipped.left + static_cast<std::int64_t>(first);
+                bestY = y;
+            }
+            continue;
+        }
         for (std::int64_t x = clipped.left; x < bestX; x += clipped.step, at += across) {
             if (inSnapshotOrder.Contains(snapshot.pixels[at])) {
                 bestX = x;
