@@ -146,12 +146,13 @@ bool CMarquel_Script::BindArguments(const TokenList& tokens, std::size_t open, s
         return true;
     }
     variables.PushScope();
+    VariableScope& scope = variables.Innermost();
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         ScriptValue& value = frame.bindings[i].value;
         if (parameters[i].byRef) {
-            variables.CreateAlias(*parameters[i].name, value.target());
+            scope.SetAlias(*parameters[i].name, value.target());
         } else {
-            variables.SetParameter(*parameters[i].name, std::move(value));
+            scope.SetParameter(*parameters[i].name, std::move(value));
         }
     }
     return false;

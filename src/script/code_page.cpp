@@ -38,7 +38,7 @@ char UpperChar1252(char c) {
 }
 
 std::string UpperCase1252(std::string text) {
-    for (char& c : text) c = static_cast<char>(kUpper.bytes[static_cast<unsigned char>(c)]);
+    for (char& c : text) c = UpperChar1252(c);
     return text;
 }
 

@@ -256,10 +256,8 @@ NumberShape ShapeOf(const TokenList& tokens, std::size_t pos, int depth) {
     return decide(NumberShape::Verdict::Numbers, offset);
 }
 
-bool EvaluateNumbersOnlyAt(const TokenList& tokens, std::size_t& pos, VariableTable& variables,
-                           double& result);
-
-// A subscript's expression, worked out by a call of its own.
+// A subscript's expression, worked out by a call of its own: the element reader it serves is reached from the
+// inline numbers-only way, which cannot inline itself.
 bool EvaluateNumbersOnlyAt(const TokenList& tokens, std::size_t& pos, VariableTable& variables,
                            double& result) {
     return EvaluateNumbersOnly(tokens, pos, variables, result);

@@ -182,8 +182,8 @@ bool CMarquel_Script::RunLines(int startLine, bool topLevel) {
 }
 
 bool CMarquel_Script::RunNested(int startLine, bool pushScope, bool restoreErrorCode) {
-    // Saved by moves, and their texts copied only when there are any: most runs are function calls that
-    // find them empty.
+    // The search and process texts are copied only when there are any (and given back by a move): most
+    // nested runs are function calls that find them empty.
     const bool searchTexts = !windowSearch.title.empty() || !windowSearch.text.empty();
     WindowSearchParams savedSearch;
     if (searchTexts) {

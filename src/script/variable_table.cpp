@@ -134,7 +134,9 @@ bool VariableTable::CreateAlias(const std::string& name, ScriptValue* target) {
     return true;
 }
 
-void VariableTable::AddScope() { locals_.push_back(std::make_unique<VariableScope>(stamps_)); }
+void VariableTable::AddScope() {
+    locals_.push_back(std::make_unique<VariableScope>(stamps_));
+}
 
 int VariableTable::VariableExists(const std::string& name) {
     std::string upper = UpperCase1252(name);

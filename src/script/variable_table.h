@@ -112,12 +112,9 @@ class VariableTable {
     VariableTable& operator=(const VariableTable&) = delete;
 
     void CreateVariable(const std::string& name, const ScriptValue& value, VariableMode mode);
-    // The table's own copy of an upper-case name, which lives as long as the table: what SetParameter takes.
+    // The table's own copy of an upper-case name, which lives as long as the table: what a scope's
+    // SetParameter takes.
     const std::string& Intern(const std::string& upperName) { return *names_.insert(upperName).first; }
-    // A parameter of the running function, in the innermost scope; `name` comes from Intern.
-    void SetParameter(const std::string& name, ScriptValue&& value) {
-        Innermost().SetParameter(name, std::move(value));
-    }
     // The scope a function's parameters go to: the innermost local one, or the global scope outside
     // functions.
     VariableScope& Innermost() { return depth_ == 0 ? global_ : *locals_[depth_ - 1]; }
