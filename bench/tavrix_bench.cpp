@@ -623,8 +623,8 @@ bool ReadRecorded(const std::string& path, std::string& label, std::map<std::str
 }
 
 int Usage(const std::vector<Workload>& workloads) {
-    std::cerr
-        << "usage: tavrix_bench [--quick] [--engine-only] [--rounds N] [--list] [WORKLOAD...]\nworkloads:";
+    std::cerr << "usage: tavrix_bench [--quick] [--engine-only] [--rounds N] [--record FILE] "
+                 "[--engine-figures FILE] [--list] [WORKLOAD...]\nworkloads:";
     for (const Workload& w : workloads) std::cerr << ' ' << w.name;
     std::cerr << '\n';
     return 2;
