@@ -241,8 +241,12 @@ bool CMarquel_Script::RunBackgroundFunction(const std::string& name) {
     if (!function) return false;
     const int funcLine = function->funcLine;
     const EngineState saved = state;
+    // The function's Return, and those of the functions it calls, go where a wait it interrupts keeps its
+    // answer.
+    ScriptValue savedResult = std::move(waitResult);
     state = EngineState::Running;
     RunNested(funcLine + 1, true, true);
+    waitResult = std::move(savedResult);
     bool stopped = state == EngineState::Stopping;
     if (!stopped) state = saved;
     return stopped;

@@ -138,6 +138,26 @@ TEST(RunLoopTest, WindowWaitEndsOnTimeoutWithResultZeroOrWhenTheConditionHolds) 
     EXPECT_EQ(result.AsText(), "1");
 }
 
+// A hotkey function run while a wait lasts may return a value, or call a function that does: the wait still
+// answers its own result.
+TEST(RunLoopTest, BackgroundFunctionLeavesTheWaitItInterruptsItsResult) {
+    test::EngineHarness h;
+    h.Load({"Func Key()", "$r = G()", "Return 5", "EndFunc", "Func G()", "Return 7", "EndFunc"});
+    ASSERT_FALSE(h.engine.PrepareScript("robot.txt"));
+    h.engine.variables.CreateVariable("r", ScriptValue::Integer(0), VariableMode::Global);
+    h.engine.scriptHotkeys[3] = {true, 0x70 * 65536, "Key"};
+    int pumps = 0;
+    h.engine.afterMessagesPumped = [&] {
+        if (++pumps == 1) h.engine.hotkeyQueue.Push(3);
+    };
+    int polls = 0;
+    h.engine.windowConditionHolds = [&](EngineState) { return ++polls == 3; };
+    ScriptValue result;
+    EXPECT_FALSE(h.engine.RunWait(EngineState::WaitingForActiveWindow, -1, result));
+    EXPECT_EQ(h.Global("r"), "7");
+    EXPECT_EQ(result.AsText(), "1");
+}
+
 TEST(RunLoopTest, AdlibAndHotkeyFunctionsRunBetweenLines) {
     test::EngineHarness h;
     h.Load({"$ticks = 0", "$keys = 0", "For $i = 1 To 50", "$x = $i", "Next", "Func Tick()",
