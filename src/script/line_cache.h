@@ -36,7 +36,9 @@ class LineCache {
     // The record of line n, or null when the script has no such line.
     LineRecord* Find(int n) {
         Refresh();
-        if (n < 1 || static_cast<std::size_t>(n) >= lines_.size()) return nullptr;
+        // One unsigned comparison covers both ends; the count is kept as records are larger than a power of
+        // two, and a division by their size would come with every line run.
+        if (static_cast<unsigned>(n) - 1 >= lastLine_) return nullptr;
         return &lines_[static_cast<std::size_t>(n)];
     }
     // The lines that define a label ("TAG $..."), in order.
@@ -47,7 +49,8 @@ class LineCache {
 
   private:
     void Refresh() {
-        if (revision_ != script_.Revision() || lines_.empty()) Rebuild();
+        if (revision_ != script_.Revision() || lines_.empty()) [[unlikely]]
+            Rebuild();
     }
     void Rebuild();
 
@@ -55,6 +58,7 @@ class LineCache {
     std::uint64_t revision_ = 0;
     std::vector<LineRecord> lines_;
     std::vector<int> tagLines_;
+    unsigned lastLine_ = 0;  // lines_.size() - 1
 };
 
 }  // namespace tavrix

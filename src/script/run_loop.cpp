@@ -161,8 +161,11 @@ bool CMarquel_Script::RunLines(int startLine, bool topLevel) {
             state = EngineState::Stopping;
         }
         if (afterMessagesPumped) afterMessagesPumped();
-        if (state == EngineState::Stopping) break;
-        if (MayNeedService() && EngineYield()) continue;
+        // Stopping is one of the states that need service, so a running line checks one condition.
+        if (MayNeedService()) [[unlikely]] {
+            if (state == EngineState::Stopping) break;
+            if (EngineYield()) continue;
+        }
         if (useRecWin && recordedWindowCheck && !recordedWindowCheck(nextLine)) break;
         currentLine = nextLine++;
         LineRecord* record = lineCache_.Find(currentLine);
