@@ -93,6 +93,8 @@ class CMarquel_Script {
     // the stop flag.
     bool PrepareScript(const std::string& scriptPath);
     bool RunLines(int startLine, bool topLevel);
+    // RunLines in the state of a nested run, which gives its caller back the window search, the process
+    // wait, the wait timing, the open blocks, the current line and, when asked, the error code.
     bool RunNested(int startLine, bool pushScope, bool restoreErrorCode);
     // What a blocking built-in does: enter `waitState` (its duration or timeout from now, -1 for none;
     // process waits set their own fields first), let the run loop serve it while messages, script hotkeys and
@@ -218,6 +220,8 @@ class CMarquel_Script {
                        const UserFunction& function, CallFrame& frame);
     bool RunFunction(const UserFunction& function, ScriptValue& result);
     bool ReadLineTokens(int line, LineRecord& record, const TokenList*& tokens, TokenList& scratch);
+    // RunNested for everything but the search and process texts.
+    bool RunNestedKeepingNumbers(int startLine, bool pushScope, bool restoreErrorCode);
     bool RegisterFunctions();
     bool RegisterFunction(const TokenList& tokens, int& line);
     bool CheckCalls();

@@ -185,41 +185,41 @@ bool CMarquel_Script::RunLines(int startLine, bool topLevel) {
 }
 
 bool CMarquel_Script::RunNested(int startLine, bool pushScope, bool restoreErrorCode) {
-    // The search and process texts are copied only when there are any (and given back by a move): most
-    // nested runs are function calls that find them empty.
-    const bool searchTexts = !windowSearch.title.empty() || !windowSearch.text.empty();
-    WindowSearchParams savedSearch;
-    if (searchTexts) {
-        savedSearch = windowSearch;
-    } else {
-        savedSearch.lastFound = windowSearch.lastFound;
+    // Most nested runs are function calls that find the search and process texts empty: they save numbers
+    // only, and clear any text the run left.
+    if (!windowSearch.title.empty() || !windowSearch.text.empty() || !processWait.name.empty()) [[unlikely]] {
+        std::string title = windowSearch.title, text = windowSearch.text, process = processWait.name;
+        const bool failed = RunNestedKeepingNumbers(startLine, pushScope, restoreErrorCode);
+        windowSearch.title = std::move(title);
+        windowSearch.text = std::move(text);
+        processWait.name = std::move(process);
+        return failed;
     }
+    const bool failed = RunNestedKeepingNumbers(startLine, pushScope, restoreErrorCode);
+    if (!windowSearch.title.empty()) windowSearch.title.clear();
+    if (!windowSearch.text.empty()) windowSearch.text.clear();
+    if (!processWait.name.empty()) processWait.name.clear();
+    return failed;
+}
+
+bool CMarquel_Script::RunNestedKeepingNumbers(int startLine, bool pushScope, bool restoreErrorCode) {
+    const WindowId savedFound = windowSearch.lastFound;
     const WaitTiming savedTiming = waitTiming;
-    ProcessWait savedProcess;
-    savedProcess.start = processWait.start;
-    savedProcess.timeoutMs = processWait.timeoutMs;
-    if (!processWait.name.empty()) savedProcess.name = processWait.name;
+    const std::uint32_t savedProcessStart = processWait.start;
+    const std::int64_t savedProcessTimeout = processWait.timeoutMs;
     const int savedLine = currentLine;
     const int savedError = errorCode;
     const std::size_t ifSize = ifStack.size(), loopSize = loopStack.size(), selectSize = selectStack.size();
     if (pushScope) variables.PushScope();
-    bool failed = RunLines(startLine, false);
+    const bool failed = RunLines(startLine, false);
     if (pushScope) variables.PopScope();
-    if (ifStack.size() > ifSize) ifStack.resize(ifSize);
-    if (loopStack.size() > loopSize) loopStack.resize(loopSize);
-    if (selectStack.size() > selectSize) selectStack.resize(selectSize);
-    if (searchTexts || !windowSearch.title.empty() || !windowSearch.text.empty()) {
-        windowSearch = std::move(savedSearch);
-    } else {
-        windowSearch.lastFound = savedSearch.lastFound;
-    }
+    ifStack.resize(ifSize);
+    loopStack.resize(loopSize);
+    selectStack.resize(selectSize);
+    windowSearch.lastFound = savedFound;
     waitTiming = savedTiming;
-    if (!savedProcess.name.empty() || !processWait.name.empty()) {
-        processWait = std::move(savedProcess);
-    } else {
-        processWait.start = savedProcess.start;
-        processWait.timeoutMs = savedProcess.timeoutMs;
-    }
+    processWait.start = savedProcessStart;
+    processWait.timeoutMs = savedProcessTimeout;
     currentLine = savedLine;
     if (restoreErrorCode) errorCode = savedError;
     return failed;
