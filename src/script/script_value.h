@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -77,6 +78,13 @@ class ScriptValue {
     bool IsScalar() const { return kind_ == ValueKind::Number || kind_ == ValueKind::String; }
 
     void SetNumber(double value) {
+        // Every way a value becomes a Number leaves it without text, target or elements, so a Number only
+        // takes the new figure.
+        if (kind_ == ValueKind::Number) [[likely]] {
+            assert(text_.empty() && !target_ && !array_);
+            number_ = value;
+            return;
+        }
         kind_ = ValueKind::Number;
         number_ = value;
         text_.clear();
