@@ -8,6 +8,7 @@
 // --quick shrinks every workload (a smoke run of a few seconds); --engine-only skips the other languages.
 // Each timed workload runs in N rounds (3, or 1 with --quick), the engine and the others taking turns, and
 // the best time of each is printed: on a shared machine the best of a few is the least disturbed figure.
+// Without --rounds, a workload the engine runs in well under a second takes more turns (up to 9).
 // --record appends the engine's times to FILE ("label NAME", then "WORKLOAD SECONDS" lines); --engine-figures
 // prints such recorded times (the Windows build's, run under Wine) beside the other languages run here,
 // instead of running the engine.
@@ -638,14 +639,18 @@ int Main(const std::vector<std::string>& args) {
     bool others = true;
     std::vector<std::string> chosen;
     int rounds = 3;
+    bool moreTurnsWhenShort = true;
+    constexpr int kMostTurns = 9;
     std::string recordPath, figuresPath;
     for (std::size_t a = 0; a < args.size(); ++a) {
         const std::string& arg = args[a];
         if (arg == "--quick") {
             sizes = {1000000, 100000, 100000, 300, 2, 10, 1000, 18, 3};
             rounds = 1;
+            moreTurnsWhenShort = false;
         } else if (arg == "--rounds" && a + 1 < args.size() && std::atoi(args[a + 1].c_str()) > 0) {
             rounds = std::atoi(args[++a].c_str());
+            moreTurnsWhenShort = false;
         } else if ((arg == "--record" || arg == "--engine-figures") && a + 1 < args.size()) {
             (arg == "--record" ? recordPath : figuresPath) = args[++a];
         } else if (arg == "--engine-only") {
@@ -695,8 +700,14 @@ int Main(const std::vector<std::string>& args) {
             programs.push_back(w.other ? w.other(language, sizes) : std::string());
         std::optional<Figures> best;
         std::vector<std::optional<Figures>> bestOthers(languages.size());
-        for (int turn = 0; turn < turns; ++turn) {
-            KeepBest(best, figuresPath.empty() ? w.engine(sizes) : Figures{{recorded[w.name]}, ""});
+        // A workload of a tenth of a second is disturbed by a few milliseconds of another process: unless the
+        // rounds were given, such short ones take more turns, until the engine has run about a second.
+        double engineSeconds = 0;
+        for (int turn = 0;
+             turn < turns || (timed && moreTurnsWhenShort && turn < kMostTurns && engineSeconds < 1.0); ++turn) {
+            Figures figures = figuresPath.empty() ? w.engine(sizes) : Figures{{recorded[w.name]}, ""};
+            engineSeconds += figures.error.empty() ? figures.values[0] : 1.0;
+            KeepBest(best, std::move(figures));
             for (std::size_t i = 0; i < languages.size(); ++i)
                 if (!programs[i].empty()) KeepBest(bestOthers[i], RunOther(languages[i], programs[i]));
         }
