@@ -80,8 +80,9 @@ class VariableScope {
     // The next entry when it comes back as the parameter it was last made for, in use again; else null.
     ScriptValue* ReturningEntry(const std::string& name) {
         // Below kIndexFrom entries since the last Reset, the scope has no index.
-        if (live_ == entries_.size() || live_ + 1 >= kIndexFrom) return nullptr;
-        Entry& entry = entries_[live_];
+        // The end is compared as a place: the count of entries would take a division by their size.
+        if (live_ + 1 >= kIndexFrom || entries_.data() + live_ == std::to_address(entries_.end())) return nullptr;
+        Entry& entry = entries_.data()[live_];
         // The stamp names the entries made since the scope was empty, so an entry last made under this name
         // from this very stamp was made when none of them had the name, and none has it now.
         if (entry.parameterName != &name || entry.stampBefore != stamp_ || !entry.owned) return nullptr;
@@ -117,7 +118,7 @@ class VariableTable {
     const std::string& Intern(const std::string& upperName) { return *names_.insert(upperName).first; }
     // The scope a function's parameters go to: the innermost local one, or the global scope outside
     // functions.
-    VariableScope& Innermost() { return depth_ == 0 ? global_ : *locals_[depth_ - 1]; }
+    VariableScope& Innermost() { return *innermost_; }
     ScriptValue* LookupVariable(const std::string& name, VariableMode mode = VariableMode::Normal);
     // LookupVariable (mode normal) of a Variable token's name. The answer is kept in the token until a
     // name comes or goes in one of the two scopes searched, or another scope is the innermost: a global
@@ -133,10 +134,12 @@ class VariableTable {
     void PushScope() {
         if (depth_ == locals_.size()) [[unlikely]]
             AddScope();
-        ++depth_;
+        innermost_ = locals_[depth_++].get();
     }
     void PopScope() {
-        if (depth_ != 0) locals_[--depth_]->Reset();
+        if (depth_ == 0) return;
+        locals_[--depth_]->Reset();
+        innermost_ = depth_ == 0 ? &global_ : locals_[depth_ - 1].get();
     }
     // -1 when the innermost local scope has the name, 1 when only the global scope has it, else 0.
     int VariableExists(const std::string& name);
@@ -147,13 +150,16 @@ class VariableTable {
     ScriptValue* FindNormal(const std::string& upperName);
     ScriptValue* LookupAndKeep(const ScriptToken& token);
     void AddScope();
-    std::uint64_t LocalStamp() const { return depth_ == 0 ? 0 : locals_[depth_ - 1]->Stamp(); }
+    // Outside functions the global scope's own stamp, which no local scope's can equal: every stamp is a
+    // number of its own scope.
+    std::uint64_t LocalStamp() const { return innermost_->Stamp(); }
 
     std::uint64_t stamps_ = 0;
     VariableScope global_{stamps_};
     // The first `depth_` are the running functions' scopes; the rest wait for the next calls.
     std::vector<std::unique_ptr<VariableScope>> locals_;
     std::size_t depth_ = 0;
+    VariableScope* innermost_ = &global_;  // the scope Innermost() gives, kept as scopes come and go
     std::unordered_set<std::string> names_;  // Intern's: a set's elements keep their places
 };
 
