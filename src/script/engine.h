@@ -95,7 +95,16 @@ class CMarquel_Script {
     bool RunLines(int startLine, bool topLevel);
     // RunLines in the state of a nested run, which gives its caller back the window search, the process
     // wait, the wait timing, the open blocks, the current line and, when asked, the error code.
-    bool RunNested(int startLine, bool pushScope, bool restoreErrorCode);
+    bool RunNested(int startLine, bool pushScope, bool restoreErrorCode) {
+        // Most nested runs are function calls that find the search and process texts empty: they save
+        // numbers only, and clear any text the run left. Inline, as every call of a function comes here.
+        if (!windowSearch.title.empty() || !windowSearch.text.empty() || !processWait.name.empty())
+            [[unlikely]] return RunNestedKeepingTexts(startLine, pushScope, restoreErrorCode);
+        const bool failed = RunNestedKeepingNumbers(startLine, pushScope, restoreErrorCode);
+        if (!windowSearch.title.empty() || !windowSearch.text.empty() || !processWait.name.empty())
+            [[unlikely]] ClearSearchTexts();
+        return failed;
+    }
     // What a blocking built-in does: enter `waitState` (its duration or timeout from now, -1 for none;
     // process waits set their own fields first), let the run loop serve it while messages, script hotkeys and
     // the background function go on, and answer the wait result (preset to 1). True when the nested run
@@ -220,8 +229,14 @@ class CMarquel_Script {
                        const UserFunction& function, CallFrame& frame);
     bool RunFunction(const UserFunction& function, ScriptValue& result);
     bool ReadLineTokens(int line, LineRecord& record, const TokenList*& tokens, TokenList& scratch);
-    // RunNested for everything but the search and process texts.
+    // RunNested for everything but the search and process texts, and for those too.
     bool RunNestedKeepingNumbers(int startLine, bool pushScope, bool restoreErrorCode);
+    bool RunNestedKeepingTexts(int startLine, bool pushScope, bool restoreErrorCode);
+    void ClearSearchTexts() {
+        windowSearch.title.clear();
+        windowSearch.text.clear();
+        processWait.name.clear();
+    }
     bool RegisterFunctions();
     bool RegisterFunction(const TokenList& tokens, int& line);
     bool CheckCalls();

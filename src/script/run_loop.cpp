@@ -184,21 +184,12 @@ bool CMarquel_Script::RunLines(int startLine, bool topLevel) {
     return false;
 }
 
-bool CMarquel_Script::RunNested(int startLine, bool pushScope, bool restoreErrorCode) {
-    // Most nested runs are function calls that find the search and process texts empty: they save numbers
-    // only, and clear any text the run left.
-    if (!windowSearch.title.empty() || !windowSearch.text.empty() || !processWait.name.empty()) [[unlikely]] {
-        std::string title = windowSearch.title, text = windowSearch.text, process = processWait.name;
-        const bool failed = RunNestedKeepingNumbers(startLine, pushScope, restoreErrorCode);
-        windowSearch.title = std::move(title);
-        windowSearch.text = std::move(text);
-        processWait.name = std::move(process);
-        return failed;
-    }
+bool CMarquel_Script::RunNestedKeepingTexts(int startLine, bool pushScope, bool restoreErrorCode) {
+    std::string title = windowSearch.title, text = windowSearch.text, process = processWait.name;
     const bool failed = RunNestedKeepingNumbers(startLine, pushScope, restoreErrorCode);
-    if (!windowSearch.title.empty()) windowSearch.title.clear();
-    if (!windowSearch.text.empty()) windowSearch.text.clear();
-    if (!processWait.name.empty()) processWait.name.clear();
+    windowSearch.title = std::move(title);
+    windowSearch.text = std::move(text);
+    processWait.name = std::move(process);
     return failed;
 }
 
