@@ -112,7 +112,24 @@ class CMarquel_Script {
     bool RunWait(EngineState waitState, std::int64_t timeoutMs, ScriptValue& result);
     // Services waits, script hotkeys and the background function; true while the engine is busy with them.
     bool EngineYield();
-    bool ExecuteStatement(const TokenList& tokens, int& nextLine);
+    // Inline, so that the run loop goes from a line straight to its statement.
+    bool ExecuteStatement(const TokenList& tokens, int& nextLine) {
+        const ScriptToken& first = tokens[0];
+        switch (first.kind) {
+            case TokenKind::Keyword:
+                return KeywordStatement(tokens, nextLine);
+            case TokenKind::Variable:
+                return Assignment(tokens);
+            case TokenKind::EndOfLine:
+                return false;
+            case TokenKind::Builtin:
+            case TokenKind::UserFunction:
+                return CallStatement(tokens);
+            default:
+                return CannotParse(first);
+        }
+    }
+    bool CannotParse(const ScriptToken& first);
     bool CallStatement(const TokenList& tokens);
     // Tokenizes with the engine's settings; reports a lexical error.
     bool Tokenize(const std::string& text, TokenList& tokens);

@@ -351,24 +351,6 @@ bool CMarquel_Script::SleepingEnds() {
            clock.TickCount() - waitTiming.start >= static_cast<std::uint64_t>(waitTiming.timeoutMs);
 }
 
-bool CMarquel_Script::ExecuteStatement(const TokenList& tokens, int& nextLine) {
-    const ScriptToken& first = tokens[0];
-    switch (first.kind) {
-        case TokenKind::Keyword:
-            return KeywordStatement(tokens, nextLine);
-        case TokenKind::Variable:
-            return Assignment(tokens);
-        case TokenKind::EndOfLine:
-            return false;
-        case TokenKind::Builtin:
-        case TokenKind::UserFunction:
-            return CallStatement(tokens);
-        default:
-            ReportError(msg::kCannotParse, first.column);
-            return true;
-    }
-}
-
 // A call as a statement of its own; its result is dropped.
 bool CMarquel_Script::CallStatement(const TokenList& tokens) {
     std::size_t pos = 0;
@@ -377,6 +359,11 @@ bool CMarquel_Script::CallStatement(const TokenList& tokens) {
                                                    : CallUserFunction(tokens, pos, result);
     if (failed) return true;
     return ExpectEnd(tokens, pos);
+}
+
+bool CMarquel_Script::CannotParse(const ScriptToken& first) {
+    ReportError(msg::kCannotParse, first.column);
+    return true;
 }
 
 bool CMarquel_Script::TextAfterStatement(const ScriptToken& token) {
