@@ -49,13 +49,14 @@ class LineCache {
 
   private:
     void Refresh() {
-        if (revision_ != script_.Revision() || lines_.empty()) [[unlikely]]
+        if (revision_ != script_.Revision()) [[unlikely]]
             Rebuild();
     }
     void Rebuild();
 
     const CMarquel_ScriptFile& script_;
-    std::uint64_t revision_ = 0;
+    // No script has this revision, so the first look builds the records.
+    std::uint64_t revision_ = UINT64_MAX;
     std::vector<LineRecord> lines_;
     std::vector<int> tagLines_;
     unsigned lastLine_ = 0;  // lines_.size() - 1
