@@ -159,12 +159,18 @@ class TokenList {
     void Append(ScriptToken token);
     std::size_t Count() const { return count_; }
     const ScriptToken& At(std::size_t position) const {
-        if (position < shared_) return data_[position];
-        return position == shared_ && count_ > shared_ ? closing_ : endOfLine_;
+        if (position < shared_) [[likely]]
+            return data_[position];
+        return Beyond(position);
     }
     const ScriptToken& operator[](std::size_t position) const { return At(position); }
 
   private:
+    // A view's closing token, or the end of the line past the tokens.
+    [[gnu::noinline]] const ScriptToken& Beyond(std::size_t position) const {
+        return position == shared_ && count_ > shared_ ? closing_ : endOfLine_;
+    }
+
     std::vector<ScriptToken> tokens_;
     // The tokens read: this list's own, or those of the list viewed.
     const ScriptToken* data_ = nullptr;
