@@ -1,5 +1,9 @@
 #include "script/code_page.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tavrix {
 
 namespace {
@@ -38,7 +42,26 @@ char UpperChar1252(char c) {
 }
 
 std::string UpperCase1252(std::string text) {
-    for (char& c : text) c = UpperChar1252(c);
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time while they are ASCII, where only a to z change; a block with any other byte
+    // goes through the table.
+    const __m128i beforeA = _mm_set1_epi8('a' - 1);
+    const __m128i afterZ = _mm_set1_epi8('z' + 1);
+    const __m128i caseBit = _mm_set1_epi8(0x20);
+    char* bytes = text.data();
+    for (; i + 16 <= text.size(); i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        if (_mm_movemask_epi8(block) != 0) {
+            for (std::size_t k = i; k < i + 16; ++k) bytes[k] = UpperChar1252(bytes[k]);
+            continue;
+        }
+        const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(block, beforeA), _mm_cmplt_epi8(block, afterZ));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i),
+                         _mm_sub_epi8(block, _mm_and_si128(lower, caseBit)));
+    }
+#endif
+    for (; i < text.size(); ++i) text[i] = UpperChar1252(text[i]);
     return text;
 }
 

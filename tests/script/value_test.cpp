@@ -97,6 +97,23 @@ TEST(CodePageTest, UpperCasesLikeWindows1252) {
     EXPECT_EQ(UpperCase1252("\xE9\xFF\x9A\xF7\xDF"), "\xC9\x9F\x8A\xF7\xDF");
 }
 
+// Long texts are upper-cased in blocks: every byte value, at every place in a block and in the tail, answers
+// what the single-character form does, the bytes around the letters (` { @ [) included.
+TEST(CodePageTest, LongTextsUpperCaseEveryByteAsOneCharacterDoes) {
+    std::string all;
+    for (int round = 0; round < 3; ++round)
+        for (int b = 0; b < 256; ++b) all += static_cast<char>((b * 7 + round) & 0xFF);
+    const std::string ascii = "`az{@AZ[ hello, World 0123456789 ~\x7F abcdefghijklmnopqrstuvwxyz";
+    for (const std::string& text : {all, ascii + ascii + ascii, ascii + "\xE9" + ascii}) {
+        for (std::size_t start : {0, 1, 5, 15, 16, 17}) {
+            const std::string piece = text.substr(start);
+            std::string expected = piece;
+            for (char& c : expected) c = UpperChar1252(c);
+            EXPECT_EQ(UpperCase1252(piece), expected) << "from " << start << " of " << text.size();
+        }
+    }
+}
+
 TEST(VariableTableTest, LocalScopesHideGlobalsUntilPopped) {
     VariableTable table;
     table.CreateVariable("x", T("global"), VariableMode::Dim);
