@@ -704,7 +704,8 @@ int Main(const std::vector<std::string>& args) {
         // rounds were given, such short ones take more turns, until the engine has run about a second.
         double engineSeconds = 0;
         for (int turn = 0;
-             turn < turns || (timed && moreTurnsWhenShort && turn < kMostTurns && engineSeconds < 1.0); ++turn) {
+             turn < turns || (timed && moreTurnsWhenShort && turn < kMostTurns && engineSeconds < 1.0);
+             ++turn) {
             Figures figures = figuresPath.empty() ? w.engine(sizes) : Figures{{recorded[w.name]}, ""};
             engineSeconds += figures.error.empty() ? figures.values[0] : 1.0;
             KeepBest(best, std::move(figures));

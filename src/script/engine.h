@@ -98,11 +98,13 @@ class CMarquel_Script {
     bool RunNested(int startLine, bool pushScope, bool restoreErrorCode) {
         // Most nested runs are function calls that find the search and process texts empty: they save
         // numbers only, and clear any text the run left. Inline, as every call of a function comes here.
-        if (!windowSearch.title.empty() || !windowSearch.text.empty() || !processWait.name.empty())
-            [[unlikely]] return RunNestedKeepingTexts(startLine, pushScope, restoreErrorCode);
+        if (HasSearchTexts()) [[unlikely]] {
+            return RunNestedKeepingTexts(startLine, pushScope, restoreErrorCode);
+        }
         const bool failed = RunNestedKeepingNumbers(startLine, pushScope, restoreErrorCode);
-        if (!windowSearch.title.empty() || !windowSearch.text.empty() || !processWait.name.empty())
-            [[unlikely]] ClearSearchTexts();
+        if (HasSearchTexts()) [[unlikely]] {
+            ClearSearchTexts();
+        }
         return failed;
     }
     // What a blocking built-in does: enter `waitState` (its duration or timeout from now, -1 for none;
@@ -246,9 +248,12 @@ class CMarquel_Script {
                        const UserFunction& function, CallFrame& frame);
     bool RunFunction(const UserFunction& function, ScriptValue& result);
     bool ReadLineTokens(int line, LineRecord& record, const TokenList*& tokens, TokenList& scratch);
-    // RunNested for everything but the search and process texts, and for those too.
+    // What RunNested gives back: the numbers alone, or the numbers and the search and process texts.
     bool RunNestedKeepingNumbers(int startLine, bool pushScope, bool restoreErrorCode);
     bool RunNestedKeepingTexts(int startLine, bool pushScope, bool restoreErrorCode);
+    bool HasSearchTexts() const {
+        return !windowSearch.title.empty() || !windowSearch.text.empty() || !processWait.name.empty();
+    }
     void ClearSearchTexts() {
         windowSearch.title.clear();
         windowSearch.text.clear();

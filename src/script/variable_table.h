@@ -81,7 +81,8 @@ class VariableScope {
     ScriptValue* ReturningEntry(const std::string& name) {
         // Below kIndexFrom entries since the last Reset, the scope has no index.
         // The end is compared as a place: the count of entries would take a division by their size.
-        if (live_ + 1 >= kIndexFrom || entries_.data() + live_ == std::to_address(entries_.end())) return nullptr;
+        if (live_ + 1 >= kIndexFrom || entries_.data() + live_ == std::to_address(entries_.end()))
+            return nullptr;
         Entry& entry = entries_.data()[live_];
         // The stamp names the entries made since the scope was empty, so an entry last made under this name
         // from this very stamp was made when none of them had the name, and none has it now.
@@ -159,7 +160,7 @@ class VariableTable {
     // The first `depth_` are the running functions' scopes; the rest wait for the next calls.
     std::vector<std::unique_ptr<VariableScope>> locals_;
     std::size_t depth_ = 0;
-    VariableScope* innermost_ = &global_;  // the scope Innermost() gives, kept as scopes come and go
+    VariableScope* innermost_ = &global_;    // the scope Innermost() gives, kept as scopes come and go
     std::unordered_set<std::string> names_;  // Intern's: a set's elements keep their places
 };
 
