@@ -1,5 +1,8 @@
+#include <climits>
+
 #include <gtest/gtest.h>
 
+#include "script/line_cache.h"
 #include "script/script_file.h"
 #include "support/test_platform.h"
 
@@ -104,6 +107,24 @@ TEST_F(ScriptFileTest, RegistersEachPathOnce) {
     ASSERT_NE(script.FilePath(0), nullptr);
     EXPECT_NE(script.FilePath(0)->find("a.txt"), std::string::npos);
     EXPECT_EQ(script.FilePath(64), nullptr);
+}
+
+// The run loop sees the end of the script where the line cache has no record: lines 1 to the last have one,
+// nothing outside does, and the records are made again when the script changes.
+TEST_F(ScriptFileTest, LineCacheHasARecordForEachLineAndNoneOutside) {
+    LineCache cache(script);
+    EXPECT_EQ(cache.Find(1), nullptr);
+    script.AddLine(1, "$a = 1", 0);
+    script.AddLine(2, "TAG $x", 0);
+    for (int n : {INT_MIN, -1, 0, 3, INT_MAX}) EXPECT_EQ(cache.Find(n), nullptr) << n;
+    ASSERT_NE(cache.Find(1), nullptr);
+    ASSERT_NE(cache.Find(2), nullptr);
+    EXPECT_EQ(cache.TagLines(), std::vector<int>{2});
+    cache.Find(1)->partner = 7;
+    script.AddLine(3, "$b = 2", 0);
+    ASSERT_NE(cache.Find(3), nullptr);
+    EXPECT_EQ(cache.Find(4), nullptr);
+    EXPECT_EQ(cache.Find(1)->partner, 0);
 }
 
 }  // namespace
