@@ -120,6 +120,20 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"ListWithArgument", {"list", "x"}, "list takes no arguments"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Whatever else is on the line, --help or -h prints the usage on standard output and succeeds.
+TEST(ConsoleUsageTest, HelpPrintsTheUsageAndSucceeds) {
+    const std::vector<std::vector<std::string>> requests = {
+        {"--help"}, {"-h"}, {"run", "--help"}, {"--robots", "x", "-h", "list"}};
+    for (const auto& args : requests) {
+        SCOPED_TRACE(args.back());
+        ConsoleRun run = RunTavrixc(args);
+        EXPECT_EQ(run.status, kExitOk);
+        EXPECT_EQ(run.out.rfind("usage: tavrixc", 0), 0u) << run.out;
+        EXPECT_NE(run.out.find("tavrixc run FILE"), std::string::npos);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
 TEST(ConsoleDialogsTest, BoxTextLineBreaksBecomeLf) {
     EXPECT_EQ(WithLfLineBreaks("a\r\nb\rc\nd\r"), "a\nb\nc\nd\n");
     std::istringstream in;

@@ -20,16 +20,22 @@ constexpr ConsoleCommand kCommands[] = {
     {"check", "check FILE", false, CommandCheck},
 };
 
-void PrintUsage(std::ostream& err) {
-    err << "usage: tavrixc [--robots FOLDER] [--yes | --no] COMMAND\n"
-           "commands:\n";
-    for (const ConsoleCommand& command : kCommands) err << "  tavrixc " << command.usage << '\n';
+void PrintUsage(std::ostream& stream) {
+    stream << "usage: tavrixc [--robots FOLDER] [--yes | --no] COMMAND\n"
+              "       tavrixc --help\n"
+              "commands:\n";
+    for (const ConsoleCommand& command : kCommands) stream << "  tavrixc " << command.usage << '\n';
+}
+
+bool IsHelpRequest(const std::string& arg) {
+    return arg == "--help" || arg == "-h";
 }
 
 struct ParsedArgs {
     std::string robotFolder;
     std::optional<ConsoleAnswers> answers;  // --yes or --no
     std::vector<std::string> words;         // the command and its arguments
+    bool help = false;
     std::string error;
 };
 
@@ -43,6 +49,8 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args) {
                 return parsed;
             }
             parsed.robotFolder = args[++i];
+        } else if (IsHelpRequest(arg)) {
+            parsed.help = true;
         } else if (arg == "--yes" || arg == "--no") {
             parsed.answers = arg == "--yes" ? ConsoleAnswers::Yes : ConsoleAnswers::No;
         } else {
@@ -61,6 +69,11 @@ int UsageError(ConsoleContext& context, const std::string& message) {
 
 int RunConsole(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     ParsedArgs parsed = ParseArgs(args);
+    // Asked for, the usage is the answer: on standard output, and no error.
+    if (parsed.help && parsed.error.empty()) {
+        PrintUsage(out);
+        return kExitOk;
+    }
     if (!parsed.error.empty() || parsed.words.empty()) {
         if (!parsed.error.empty()) err << "tavrixc: " << parsed.error << '\n';
         PrintUsage(err);
