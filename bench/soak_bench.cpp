@@ -13,6 +13,7 @@
 #include <malloc.h>
 #endif
 
+#include "script/builtins/builtin_families.h"
 #include "script/engine.h"
 #include "script/script_file.h"
 #include "support/test_platform.h"
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
     }
     tavrix::test::TestPlatform host;
     tavrix::CMarquel_ScriptFile script(host.platform);
-    tavrix::CMarquel_Script engine(host.platform, script);
+    tavrix::CMarquel_Script engine(host.platform, script, tavrix::ProgramBuiltins());
     int n = 0;
     for (const char* line : kSoakScript) script.AddLine(++n, line, -1);
     script.BuildLineIndex();

@@ -35,6 +35,7 @@
 #endif
 #include "robot/robot.h"
 #include "robot/robot_library.h"
+#include "script/builtins/builtin_families.h"
 #include "script/builtins/precise_sleep.h"
 #include "script/engine.h"
 #include "script/script_file.h"
@@ -66,7 +67,7 @@ struct Engine {
     ConsoleDialogs dialogs{in, boxes, boxes, ConsoleAnswers::Default};
     PlatformHost host{&dialogs};
     CMarquel_ScriptFile script{host.platform()};
-    CMarquel_Script engine{host.platform(), script};
+    CMarquel_Script engine{host.platform(), script, ProgramBuiltins()};
 
     void Load(const std::vector<std::string>& lines) {
         script.ClearScript();

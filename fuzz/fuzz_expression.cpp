@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fuzz_host.h"
+#include "script/builtins/builtin_families.h"
 #include "script/engine.h"
 #include "script/script_file.h"
 #include "script_fuzzing.h"
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tavrix::fuzz::FuzzHost host;
     tavrix::fuzz::AddFuzzWindows(host.desktop.windows);
     tavrix::CMarquel_ScriptFile script(host.platform);
-    tavrix::CMarquel_Script engine(host.platform, script);
+    tavrix::CMarquel_Script engine(host.platform, script, tavrix::ProgramBuiltins());
     int n = 0;
     for (const char* line : kPrelude) script.AddLine(++n, line, -1);
     script.AddLine(++n, expression, -1);

@@ -262,4 +262,13 @@ int FindBuiltin(const std::string& upperName) {
     return *it;
 }
 
+BuiltinRegistry::BuiltinRegistry(std::span<const BuiltinFamily> families) {
+    for (BuiltinFamily family : families) {
+        for (const BuiltinRow& row : family) {
+            int index = FindBuiltin(row.name);
+            if (index >= 0) handlers_[static_cast<std::size_t>(index)] = row.handler;
+        }
+    }
+}
+
 }  // namespace tavrix

@@ -2,6 +2,7 @@
 // carries the index), the calling convention, and the rows by which each family file supplies its handlers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -58,5 +59,17 @@ struct BuiltinRow {
 };
 
 using BuiltinFamily = std::span<const BuiltinRow>;
+
+// The handler of each built-in by table index, gathered once from the rows of the families a program links.
+// An index no family supplies keeps a null handler, which the engine answers with a script error.
+class BuiltinRegistry {
+  public:
+    explicit BuiltinRegistry(std::span<const BuiltinFamily> families);
+    BuiltinHandler Handler(int index) const { return handlers_[static_cast<std::size_t>(index)]; }
+    const std::array<BuiltinHandler, kBuiltinCount>& Handlers() const { return handlers_; }
+
+  private:
+    std::array<BuiltinHandler, kBuiltinCount> handlers_{};
+};
 
 }  // namespace tavrix

@@ -1,7 +1,6 @@
 #include "script/engine.h"
 
 #include "app/app_title.h"
-#include "script/builtins/builtin_families.h"
 #include "script/code_page.h"
 #include "script/messages.h"
 
@@ -35,18 +34,14 @@ std::optional<int> HotkeyQueue::Pop() {
     return id;
 }
 
-CMarquel_Script::CMarquel_Script(Platform& platform_, CMarquel_ScriptFile& script_)
+CMarquel_Script::CMarquel_Script(Platform& platform_, CMarquel_ScriptFile& script_,
+                                 const BuiltinRegistry& builtins)
     : platform(platform_),
       script(script_),
       keySender(platform_),
       os(platform_.system.OperatingSystem()),
-      standInWindowTitle(kAppTitle) {
-    for (BuiltinFamily family : BuiltinFamilies()) {
-        for (const BuiltinRow& row : family) {
-            int index = FindBuiltin(row.name);
-            if (index >= 0) handlers_[static_cast<std::size_t>(index)] = row.handler;
-        }
-    }
+      standInWindowTitle(kAppTitle),
+      handlers_(builtins.Handlers()) {
     preciseSleep = [this](int ms) { platform.clock.Sleep(ms > 0 ? static_cast<std::uint32_t>(ms) : 0); };
     // A send may last for hours ("{a 2147483647}"), so it looks at the queue between keys as the run loop
     // does between lines: the end hotkey, a console stop or a quit ends it there.

@@ -83,7 +83,8 @@ struct ProcessWait {
 
 class CMarquel_Script {
   public:
-    CMarquel_Script(Platform& platform, CMarquel_ScriptFile& script);
+    // `builtins` are the handlers of the families the program links; the engine keeps its own copy.
+    CMarquel_Script(Platform& platform, CMarquel_ScriptFile& script, const BuiltinRegistry& builtins);
     ~CMarquel_Script();
     CMarquel_Script(const CMarquel_Script&) = delete;
     CMarquel_Script& operator=(const CMarquel_Script&) = delete;

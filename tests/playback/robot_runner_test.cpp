@@ -2,6 +2,7 @@
 
 #include "platform/sim/sim_clock.h"
 #include "playback/robot_runner.h"
+#include "script/builtins/builtin_families.h"
 #include "support/test_platform.h"
 
 namespace tavrix {
@@ -35,7 +36,7 @@ class RobotRunnerTest : public testing::Test {
     test::TestPlatform test;
     test::TempFolder folder;
     CMarquel_ScriptFile script{test.platform};
-    CMarquel_Script engine{test.platform, script};
+    CMarquel_Script engine{test.platform, script, ProgramBuiltins()};
     CRobotRunner runner{test.platform, engine, script, folder.path()};
 };
 
@@ -146,7 +147,7 @@ TEST_F(RobotRunnerTest, TimerResolutionIsRaisedWhileARobotRunsOnly) {
                       p.shellFiles, p.registry, p.processes, p.drives, p.sound,    p.clipboard,
                       p.net,        p.windows,  p.screen,    p.hotkeys};
     CMarquel_ScriptFile countedScript{platform};
-    CMarquel_Script countedEngine{platform, countedScript};
+    CMarquel_Script countedEngine{platform, countedScript, ProgramBuiltins()};
     CRobotRunner countedRunner{platform, countedEngine, countedScript, folder.path()};
     std::vector<int> holdsDuringRun;
     countedEngine.afterMessagesPumped = [&] { holdsDuringRun.push_back(clock.holds); };

@@ -246,7 +246,7 @@ TEST(ScriptHotkeyTest, HotkeysLastUntilTheEngineGoes) {
     test::TestPlatform platform;
     {
         CMarquel_ScriptFile script{platform.platform};
-        CMarquel_Script engine{platform.platform, script};
+        CMarquel_Script engine{platform.platform, script, ProgramBuiltins()};
         script.AddLine(1, "HOTKEYSET('^!a', 'F')", -1);
         script.AddLine(2, "Func F()", -1);
         script.AddLine(3, "EndFunc", -1);

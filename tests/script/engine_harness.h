@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "script/builtins/builtin_families.h"
 #include "script/engine.h"
 #include "script/script_file.h"
 #include "support/test_platform.h"
@@ -11,9 +12,13 @@
 namespace tavrix::test {
 
 struct EngineHarness {
+    EngineHarness() = default;
+    // An engine with other handlers than the program's, such as a family left out.
+    explicit EngineHarness(const BuiltinRegistry& builtins) : engine{test.platform, script, builtins} {}
+
     TestPlatform test;
     CMarquel_ScriptFile script{test.platform};
-    CMarquel_Script engine{test.platform, script};
+    CMarquel_Script engine{test.platform, script, ProgramBuiltins()};
 
     void Load(const std::vector<std::string>& lines) {
         script.ClearScript();

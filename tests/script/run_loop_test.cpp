@@ -232,12 +232,15 @@ TEST(BuiltinRegistryTest, CallsCheckBracketsAndCounts) {
 }
 
 TEST(BuiltinRegistryTest, ANameWithoutItsFamilyAnswersAScriptError) {
-    test::EngineHarness h;
+    // An engine given the option family alone: the other names are still the language's, without handlers.
+    const BuiltinFamily options = OptionBuiltins();
+    const BuiltinRegistry onlyOptions{std::span(&options, 1)};
+    test::EngineHarness h{onlyOptions};
     int missing = -1;
     for (int i = 0; i < kBuiltinCount && missing < 0; ++i) {
         if (!h.engine.HasHandler(i)) missing = i;
     }
-    if (missing < 0) GTEST_SKIP() << "every family is built";
+    ASSERT_GE(missing, 0);
     const BuiltinEntry& entry = kBuiltinTable[missing];
     std::string call = std::string("$r = ") + entry.name + "(";
     for (int i = 0; i < entry.minArgs; ++i) call += i ? ", 1" : "1";

@@ -8,6 +8,7 @@
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_hotkeys.h"
 #include "platform/win32/win32_messages.h"
+#include "script/builtins/builtin_families.h"
 #include "script/engine.h"
 #include "support/test_platform.h"
 #include "support/win32_hotkey_press.h"
@@ -41,7 +42,8 @@ struct RealHotkeyEngine {
                       test.platform.screen,
                       hotkeys};
     CMarquel_ScriptFile script{platform};
-    std::unique_ptr<CMarquel_Script> engine = std::make_unique<CMarquel_Script>(platform, script);
+    std::unique_ptr<CMarquel_Script> engine =
+        std::make_unique<CMarquel_Script>(platform, script, ProgramBuiltins());
 
     void Run(const std::vector<std::string>& lines) {
         script.ClearScript();

@@ -9,6 +9,7 @@
 
 #include "platform/host/platform_host.h"
 #include "platform/sim/sim_dialogs.h"
+#include "script/builtins/builtin_families.h"
 #include "script/engine.h"
 #include "script/script_file.h"
 
@@ -39,7 +40,7 @@ class RealDesktopScript {
     SimDialogs dialogs;
     PlatformHost host{&dialogs};
     CMarquel_ScriptFile script{host.platform()};
-    CMarquel_Script engine{host.platform(), script};
+    CMarquel_Script engine{host.platform(), script, ProgramBuiltins()};
     std::string error;
 };
 

@@ -3,6 +3,7 @@
 #include "app/console/console.h"
 #include "platform/console_interrupt.h"
 #include "playback/robot_runner.h"
+#include "script/builtins/builtin_families.h"
 #include "script/engine.h"
 #include "script/script_file.h"
 
@@ -28,7 +29,7 @@ bool TakeRobotFile(ConsoleContext& context, const std::vector<std::string>& args
 struct RunSession {
     explicit RunSession(ConsoleContext& context)
         : script(context.platform),
-          engine(context.platform, script),
+          engine(context.platform, script, ProgramBuiltins()),
           runner(context.platform, engine, script, context.robotFolder) {}
 
     CMarquel_ScriptFile script;

@@ -24,4 +24,9 @@ std::vector<BuiltinFamily> BuiltinFamilies() {
     };
 }
 
+const BuiltinRegistry& ProgramBuiltins() {
+    static const BuiltinRegistry registry(BuiltinFamilies());
+    return registry;
+}
+
 }  // namespace tavrix
