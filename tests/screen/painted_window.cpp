@@ -1,6 +1,6 @@
 #include "screen/painted_window.h"
 
-#include "platform/win32/win32_window_handles.h"
+#include "platform/win32/win32_handles.h"
 
 namespace tavrix::test {
 
@@ -39,8 +39,8 @@ void PaintedWindow::Paint(HDC dc) const {
         const int x = (i % 2) * kBlockWidth;
         const int y = (i / 2) * kBlockHeight;
         const RECT block{x, y, x + kBlockWidth, y + kBlockHeight};
-        win32::GdiObject brush(CreateSolidBrush(colours[i]));
-        FillRect(dc, &block, static_cast<HBRUSH>(brush.get()));
+        win32::UniqueBrush brush(CreateSolidBrush(colours[i]));
+        FillRect(dc, &block, brush.get());
     }
     SetPixel(dc, kMarker.x, kMarker.y, kMarkerColour);
 }

@@ -2,12 +2,12 @@
 
 #include <windows.h>
 
-#include "platform/win32/win32_window_handles.h"
+#include "platform/win32/win32_handles.h"
 
 namespace tavrix {
 
 struct Win32Hotkeys::Window {
-    win32::WindowHandle handle;
+    win32::UniqueWindow handle;
 };
 
 namespace {
@@ -45,7 +45,7 @@ bool Win32Hotkeys::EnsureWindow() {
                                   GetModuleHandleA(nullptr), nullptr);
     if (!window) return false;
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    window_->handle.Reset(window);
+    window_->handle.reset(window);
     return true;
 }
 

@@ -54,7 +54,7 @@ void CopyCut(const std::string& text, char* target, std::size_t size) {
 }  // namespace
 
 bool Win32Dialogs::ShowTrayTip(const TrayTip& tip) {
-    if (!trayHost_.get()) trayHost_.Reset(CreateTrayHost());
+    if (!trayHost_) trayHost_.reset(CreateTrayHost());
     HWND host = trayHost_.get();
     if (!host) return false;
     NOTIFYICONDATAA icon{};
