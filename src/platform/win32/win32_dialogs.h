@@ -4,6 +4,8 @@
 
 #include "platform/dialogs.h"
 #include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_tray_tip.h"
+#include "platform/win32/win32_window.h"
 
 namespace tavrix {
 
@@ -14,7 +16,7 @@ struct ShownWindow {
     UniqueFont font;
     UniqueFont boldFont;
     UniqueBitmap bitmap;
-    UniqueWindow window;
+    Window window;
     HWND progressBar = nullptr;
     HWND mainLabel = nullptr;
     HWND subLabel = nullptr;
@@ -50,7 +52,7 @@ class Win32Dialogs : public Dialogs {
   private:
     std::unique_ptr<win32::ShownWindow> splash_;
     std::unique_ptr<win32::ShownWindow> progress_;
-    win32::UniqueWindow trayHost_;
+    win32::TrayHost trayHost_;
     void* savedCursor_ = nullptr;  // the cursor to restore when the busy scope ends
     int busyDepth_ = 0;
 };

@@ -17,14 +17,12 @@ namespace {
 
 constexpr char kWindowClass[] = "Tavrix v5";
 
-bool RegisterWindowClass() {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kWindowClass;
-    return RegisterClassA(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+bool RegisterShownWindowClass() {
+    WNDCLASSEXA cls{};
+    cls.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    cls.lpszClassName = kWindowClass;
+    return win32::RegisterWindowClass(cls);
 }
 
 struct WindowStyle {
@@ -35,9 +33,9 @@ struct WindowStyle {
 
 // A top-level window with a client area of the given size; centred (on the screen, or its work area) where
 // no position is given.
-HWND CreateShownWindow(const std::string& title, WindowStyle options, int width, int height,
-                       std::optional<int> x, std::optional<int> y, bool centreInWorkArea) {
-    if (!RegisterWindowClass()) return nullptr;
+HWND CreateShownWindow(win32::Window& window, const std::string& title, WindowStyle options, int width,
+                       int height, std::optional<int> x, std::optional<int> y, bool centreInWorkArea) {
+    if (!RegisterShownWindowClass()) return nullptr;
     DWORD style =
         WS_POPUP | (options.caption ? WS_CAPTION : WS_BORDER) | (options.disabled ? WS_DISABLED : 0);
     // Owned windows have no taskbar button; these have no owner to lend them that.
@@ -50,8 +48,8 @@ HWND CreateShownWindow(const std::string& title, WindowStyle options, int width,
     if (centreInWorkArea) SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
     const int left = x.value_or(area.left + (area.right - area.left - outerWidth) / 2);
     const int top = y.value_or(area.top + (area.bottom - area.top - outerHeight) / 2);
-    return CreateWindowExA(exStyle, kWindowClass, title.c_str(), style, left, top, outerWidth, outerHeight,
-                           nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    return window.Create(kWindowClass, title.c_str(), style, exStyle, left, top, outerWidth, outerHeight,
+                         nullptr, nullptr, GetModuleHandleA(nullptr));
 }
 
 std::string DefaultGuiFace() {
@@ -147,9 +145,9 @@ bool Win32Dialogs::ShowSplash(const SplashRequest& request) {
         shown->bitmap = RenderPicture(*request.picture, request.width, request.height);
         if (!shown->bitmap) return false;
     }
-    shown->window.reset(CreateShownWindow(request.title, {request.caption, request.topmost, request.disabled},
-                                          request.width, request.height, request.x, request.y, false));
-    HWND window = shown->window.get();
+    HWND window =
+        CreateShownWindow(shown->window, request.title, {request.caption, request.topmost, request.disabled},
+                          request.width, request.height, request.x, request.y, false);
     if (!window) return !request.picture;
     if (request.picture) {
         HWND image = Child(window, "STATIC", "", SS_BITMAP, 0, 0, request.width, request.height);
@@ -172,9 +170,9 @@ void Win32Dialogs::ShowProgress(const ProgressRequest& request) {
     constexpr int kWidth = 300;
     constexpr int kHeight = 100;
     auto shown = std::make_unique<win32::ShownWindow>();
-    shown->window.reset(CreateShownWindow(request.title, {request.caption, request.topmost, request.disabled},
-                                          kWidth, kHeight, request.x, request.y, true));
-    HWND window = shown->window.get();
+    HWND window =
+        CreateShownWindow(shown->window, request.title, {request.caption, request.topmost, request.disabled},
+                          kWidth, kHeight, request.x, request.y, true);
     if (!window) return;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
