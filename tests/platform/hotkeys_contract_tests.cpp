@@ -103,6 +103,19 @@ std::vector<Backend> Backends() {
     return backends;
 }
 
+// Atoms are string atoms whatever the text looks like, the same for texts that differ only in letter case.
+TEST_P(HotkeysContractTest, AtomsIgnoreLetterCaseAndAreStringAtoms) {
+    Hotkeys& hotkeys = desk->hotkeys();
+    const int atom = hotkeys.GlobalAtom("^+m");
+    EXPECT_GE(atom, 0xC000);
+    EXPECT_LE(atom, 0xFFFF);
+    EXPECT_EQ(hotkeys.GlobalAtom("^+M"), atom);
+    EXPECT_EQ(hotkeys.GlobalAtom("^+m"), atom);
+    EXPECT_NE(hotkeys.GlobalAtom("^+n"), atom);
+    EXPECT_GE(hotkeys.GlobalAtom("#1"), 0xC000);
+    EXPECT_EQ(hotkeys.GlobalAtom(""), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, HotkeysContractTest, testing::ValuesIn(Backends()),
                          [](const auto& info) { return std::string(info.param.name); });
 
