@@ -8,6 +8,7 @@
 #include "playback/hotkey_checks.h"
 #include "playback/robot_lookup.h"
 #include "robot/robot_library.h"
+#include "script/builtins/builtin_families.h"
 #include "support/test_platform.h"
 #include "ui/main_window_model.h"
 
@@ -189,7 +190,7 @@ class MainWindowModelTest : public testing::Test {
     test::TempFolder program;
     std::string robotFolder = program.Join("script");
     CMarquel_ScriptFile script{test.platform};
-    CMarquel_Script engine{test.platform, script};
+    CMarquel_Script engine{test.platform, script, ProgramBuiltins()};
     CRobotRunner runner{test.platform, engine, script, robotFolder};
     FakeView view;
     std::unique_ptr<RobotEditors> editors = std::make_unique<FakeEditors>();
