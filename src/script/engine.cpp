@@ -1,8 +1,8 @@
 #include "script/engine.h"
 
-#include "app/app_title.h"
+#include "base/app_title.h"
+#include "base/code_page_1252.h"
 #include "script/builtins/builtin_families.h"
-#include "script/code_page.h"
 #include "script/messages.h"
 
 namespace tavrix {
