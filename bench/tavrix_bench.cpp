@@ -33,10 +33,10 @@
 #ifndef _WIN32
 #include "platform/sim/sim_screen.h"
 #endif
+#include "platform/precise_sleep.h"
 #include "robot/robot.h"
 #include "robot/robot_library.h"
 #include "script/builtins/builtin_families.h"
-#include "script/builtins/precise_sleep.h"
 #include "script/engine.h"
 #include "script/script_file.h"
 

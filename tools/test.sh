@@ -82,6 +82,15 @@ run_fuzz_smoke() {
     done < <(bash "$ROOT/tools/fuzz.sh" "${TAVRIX_FUZZ_SECONDS:-10}" 2>&1)
 }
 
+# No include runs from a lower layer to a higher one; counts as one entry.
+check_layers() {
+    if bash "$ROOT/tools/check_layers.sh"; then
+        PASSED=$((PASSED + 1))
+    else
+        FAILED=$((FAILED + 1))
+    fi
+}
+
 XVFB_PID=""
 WINE_DIR=""
 stop_wine() {
@@ -124,11 +133,12 @@ main() {
     install_missing || { echo "could not install the packages the build needs"; echo "0 passed, 1 failed"; return 1; }
     [ "${1:-}" = "--install-only" ] && return 0
     mkdir -p "$RESULTS"
+    check_layers
     local broken=0
     build native || broken=$((broken + 1))
     build native-asan || broken=$((broken + 1))
     build win64 || broken=$((broken + 1))
-    FAILED=$broken
+    FAILED=$((FAILED + broken))
     run_native_tests native native
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         run_native_tests native-asan asan

@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
+#include "base/code_page_1252.h"
 #include "playback/robot_lookup.h"
-#include "script/builtins/char_class_1252.h"
 
 namespace tavrix {
 

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "robot/robot_file_text.h"
+
 namespace tavrix {
 
-// Marks a line the run drops at faster speed; the same text ends both forms.
-inline constexpr std::string_view kFasterSpeedMark = "=> [remove on faster speed]";
-// Opens the window suffix, followed by the 0-based window record index and "]".
-inline constexpr std::string_view kScriptWindowSuffix = "-> At Win [";
+// The description's form of the window suffix (kScriptWindowSuffix of a script line), followed by the same
+// index and "]". The faster-speed mark ends both forms alike.
 inline constexpr std::string_view kDescriptionWindowSuffix = " At Win [";
 
 // The action description of a script line; for a statement outside the vocabulary only the suffixes, if

@@ -26,16 +26,6 @@ std::string_view TrimLeadingSpaces(std::string_view text);
 std::string_view TrimTrailingSpaces(std::string_view text);
 std::string_view WithoutSuffix(std::string_view text, std::string_view suffix);
 
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
-
-// Windows-1252 letter casing, for button words.
-char UpperCase(char c);
-char LowerCase(char c);
-
-// The decimal integer at the start of the text after white space and a sign, 0 without digits; saturates
-// instead of overflowing.
-long long LeadingDecimal(std::string_view text);
-
 // A line or description cut into its statement and its two optional suffixes.
 struct SplitText {
     std::string_view statement;

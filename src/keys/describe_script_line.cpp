@@ -1,6 +1,9 @@
 // Script line -> action description, for the editor's action list.
 #include <string>
 
+#include "base/ascii_case.h"
+#include "base/code_page_1252.h"
+#include "base/leading_integer.h"
 #include "keys/action_description.h"
 #include "keys/action_text.h"
 
@@ -30,7 +33,7 @@ std::string_view ClickCount(std::string_view statement) {
 
 std::string MouseClick(std::string_view statement, std::size_t) {
     std::string button = ButtonWord(statement);
-    if (!button.empty()) button[0] = UpperCase(button[0]);
+    if (!button.empty()) button[0] = UpperChar1252(button[0]);
     return "Mouse " + button + " Click" + Times(ClickCount(statement));
 }
 
@@ -49,7 +52,7 @@ std::string MouseWheel(std::string_view statement, std::size_t prefixLength) {
 std::string ButtonAction(std::string_view statement, std::string_view action) {
     std::string button = ButtonWord(statement);
     for (std::size_t i = 0; i < button.size(); ++i) {
-        button[i] = i == 0 ? UpperCase(button[i]) : LowerCase(button[i]);
+        button[i] = i == 0 ? UpperChar1252(button[i]) : LowerChar1252(button[i]);
     }
     return "Mouse " + button + " " + std::string(action);
 }
@@ -138,7 +141,7 @@ std::string Unchanged(std::string_view statement, std::size_t) {
 // The two hexadecimal digits of a colour component; a digit outside 0 to 15 is left out.
 std::string HexByte(std::string_view component) {
     constexpr char kDigits[] = "0123456789ABCDEF";
-    long long value = LeadingDecimal(component);
+    long long value = ReadLeadingInt64(component);
     std::string hex;
     for (long long digit : {value / 16, value % 16}) {
         if (digit >= 0 && digit <= 15) hex += kDigits[digit];
@@ -190,7 +193,7 @@ constexpr StatementForm kForms[] = {
     {"GOTO $", Goto},
     {"For $count", ForLoop},
     {"Next", Next},
-    {"Comment:", Unchanged},
+    {kCommentMark, Unchanged},
     {"If CheckColor(", CheckColor},
     {"Else", Unchanged},
     {"EndIf", Unchanged},

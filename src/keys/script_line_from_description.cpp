@@ -3,6 +3,8 @@
 #include <climits>
 #include <string>
 
+#include "base/ascii_case.h"
+#include "base/leading_integer.h"
 #include "keys/action_description.h"
 #include "keys/action_text.h"
 
@@ -122,7 +124,7 @@ std::string Wait(std::string_view statement, std::size_t) {
             break;
         }
     }
-    long long ms = SaturatingProduct(LeadingDecimal(number), factor);
+    long long ms = SaturatingProduct(ReadLeadingInt64(number), factor);
     return (ms > kLongestShortWait ? "WAITLONG(" : "WAIT(") + std::to_string(ms) + ")";
 }
 
@@ -223,7 +225,7 @@ constexpr StatementForm kForms[] = {
     {"Switch to TAG", SwitchToTag},
     {"Start loop", StartLoop},
     {"End loop block", EndLoop},
-    {"Comment:", Unchanged},
+    {kCommentMark, Unchanged},
 };
 
 std::string ScriptStatement(std::string_view statement) {

@@ -1,6 +1,6 @@
 #include "platform/path.h"
 
-#include <cctype>
+#include "base/ascii_case.h"
 
 namespace tavrix {
 
@@ -11,10 +11,6 @@ std::size_t LastSeparator(const std::string& path) {
         if (IsPathSeparator(path[i - 1])) return i - 1;
     }
     return std::string::npos;
-}
-
-char FoldAscii(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
 }  // namespace
@@ -54,7 +50,7 @@ bool WildcardMatch(const std::string& pattern, const std::string& name) {
     // Iterative matcher with one backtrack point: linear enough for file names, no recursion.
     std::size_t p = 0, n = 0, star = std::string::npos, mark = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || FoldAscii(pattern[p]) == FoldAscii(name[n]))) {
+        if (p < pattern.size() && (pattern[p] == '?' || LowerAscii(pattern[p]) == LowerAscii(name[n]))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == '*') {

@@ -1,7 +1,7 @@
 #include "playback/hotkey_checks.h"
 
-#include "app/app_title.h"
-#include "script/code_page.h"
+#include "base/app_title.h"
+#include "base/code_page_1252.h"
 
 namespace tavrix {
 

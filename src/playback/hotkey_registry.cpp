@@ -1,9 +1,8 @@
 #include "playback/hotkey_registry.h"
 
+#include "base/code_page_1252.h"
 #include "keys/hotkey_text.h"
-#include "script/builtins/char_class_1252.h"
 #include "script/builtins/hotkey_string.h"
-#include "script/code_page.h"
 
 namespace tavrix {
 

@@ -1,9 +1,9 @@
 #include "playback/robot_lookup.h"
 
+#include "base/code_page_1252.h"
 #include "platform/path.h"
 #include "robot/robot.h"
 #include "robot/robot_library.h"
-#include "script/code_page.h"
 
 namespace tavrix {
 

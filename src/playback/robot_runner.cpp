@@ -2,15 +2,16 @@
 
 #include "platform/high_resolution_timer.h"
 #include "record/recorded_window_check.h"
-#include "robot/robot.h"
 
 namespace tavrix {
 
 bool CRobotRunner::LoadAndPrepare(const std::string& path, CRobot& robot) {
-    robot.Load(path, platform_);
+    // One read of the file serves both readers: the record's settings, then the lines to run.
+    const std::optional<std::string> bytes = platform_.files.ReadAll(path);
+    robot.Read(path, bytes, platform_.dialogs);
     script_.speed = robot.Speed;
     // A file that cannot be read leaves no lines, and the run then ends at once.
-    script_.LoadRobotScript(path, 0);
+    script_.ReadRobotScript(bytes, 0);
     script_.BuildLineIndex();
     if (engine_.PrepareScript(path)) {
         script_.ClearScript();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "robot/robot.h"
 #include "script/engine.h"
 #include "script/script_file.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "script/builtins/window_search.h"
+#include "base/ascii_case.h"
 
 namespace tavrix {
 
@@ -27,18 +27,18 @@ constexpr PseudoWindow kDimmed{kDimmedDesktop, kDimmedDesktop};
 // The pseudo identity of a shell window, in the order the checks are made; none for an ordinary window.
 std::optional<PseudoWindow> PseudoIdentity(Windows& windows, WindowId top, const std::string& className) {
     if (top == windows.DesktopWindow() || top == windows.FindTopLevel("", "Program Manager")) return kDesktop;
-    if (EqualsIgnoringCase(className, "BaseBar")) return kStart;
-    if (EqualsIgnoringCase(className, "WorkerW")) return kDesktop;
-    if (EqualsIgnoringCase(className, "Shell_TrayWnd")) return kTray;
-    if (EqualsIgnoringCase(className, "DimmedWindowClass") ||
-        EqualsIgnoringCase(className, "FakeDesktopWClass")) {
+    if (EqualsIgnoringAsciiCase(className, "BaseBar")) return kStart;
+    if (EqualsIgnoringAsciiCase(className, "WorkerW")) return kDesktop;
+    if (EqualsIgnoringAsciiCase(className, "Shell_TrayWnd")) return kTray;
+    if (EqualsIgnoringAsciiCase(className, "DimmedWindowClass") ||
+        EqualsIgnoringAsciiCase(className, "FakeDesktopWClass")) {
         return kDimmed;
     }
     return std::nullopt;
 }
 
 bool Is(const RecWinInfo& record, const char* title, const char* path) {
-    return EqualsIgnoringCase(record.WinTitle, title) && EqualsIgnoringCase(record.WinPath, path);
+    return EqualsIgnoringAsciiCase(record.WinTitle, title) && EqualsIgnoringAsciiCase(record.WinPath, path);
 }
 
 }  // namespace
@@ -69,7 +69,8 @@ bool CActiveWinPath::CaptureWindowIdentity(WindowId window) {
     if (!path) return false;
     working.WinPath = *path;
     working.WinTitle = windows.Title(top, kCaptureChars);
-    if (EqualsIgnoringCase(working.WinTitle, kStartMenu) && EqualsIgnoringCase(className, "DV2ControlHost")) {
+    if (EqualsIgnoringAsciiCase(working.WinTitle, kStartMenu) &&
+        EqualsIgnoringAsciiCase(className, "DV2ControlHost")) {
         working.WinTitle = kStartMenu;
         working.WinPath = kStartMenu;
     }
@@ -111,7 +112,7 @@ bool CActiveWinPath::FindAndActivateWindow(RecWinInfo& record, bool exactOnly) {
         if (title == "Program Manager") continue;
         if (windows.ClassName(window, kSearchClassChars) == "Shell_TrayWnd") continue;
         const std::optional<std::string> path = GetWindowProgramPath(window);
-        if (!path || !EqualsIgnoringCase(*path, record.WinPath)) continue;
+        if (!path || !EqualsIgnoringAsciiCase(*path, record.WinPath)) continue;
         if (title == record.WinTitle) {
             exactWindow = window;
             break;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "robot/robot.h"
+#include "robot/rec_win_info.h"
 
 namespace tavrix {
 

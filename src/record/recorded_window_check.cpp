@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/app_title.h"
+#include "base/app_title.h"
+#include "platform/precise_sleep.h"
 #include "record/active_win_path.h"
-#include "script/builtins/precise_sleep.h"
 
 namespace tavrix {
 

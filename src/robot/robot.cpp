@@ -1,10 +1,13 @@
 #include "robot/robot.h"
 
-#include <climits>
+#include <algorithm>
 #include <cstddef>
 
-#include "app/app_title.h"
+#include "base/app_title.h"
+#include "base/ascii_case.h"
+#include "base/leading_integer.h"
 #include "platform/path.h"
+#include "robot/robot_file_text.h"
 
 namespace tavrix {
 
@@ -15,81 +18,28 @@ constexpr char kFailedToLoad[] = "Failed to load robot";
 // Hands out the file's lines one by one; past the end every line reads as empty.
 class LineReader {
   public:
-    explicit LineReader(const std::string& bytes) : bytes_(bytes) {}
+    explicit LineReader(const std::string& bytes) : lines_(SplitRobotFileLines(bytes)) {}
 
-    bool AtEnd() const { return pos_ >= bytes_.size(); }
-
-    std::string Next() {
-        if (AtEnd()) return std::string();
-        std::size_t end = bytes_.find('\n', pos_);
-        if (end == std::string::npos) end = bytes_.size();
-        std::string line = bytes_.substr(pos_, end - pos_);
-        pos_ = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        return line;
-    }
+    bool AtEnd() const { return next_ >= lines_.size(); }
+    std::string Next() { return AtEnd() ? std::string() : std::move(lines_[next_++]); }
 
   private:
-    const std::string& bytes_;
-    std::size_t pos_ = 0;
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
 };
 
-// The line without as many leading characters as its key has; the key itself is never compared.
-std::string ValueAfter(const std::string& line, std::size_t keyLength) {
-    return line.size() <= keyLength ? std::string() : line.substr(keyLength);
+int NumericValueAfter(const std::string& line, std::size_t keyLength) {
+    return ReadLeadingInt(ValueAfterKey(line, keyLength));
 }
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// The decimal integer at the start of the text after white space and a sign; 0 without digits. Values beyond
-// the 32-bit range saturate.
-int LeadingInt(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsSpace(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    long long value = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        value = value * 10 + (text[i++] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) value = INT_MAX;
-    if (value < INT_MIN) value = INT_MIN;
-    return static_cast<int>(value);
-}
-
-bool EqualsIgnoringAsciiCase(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return i == a.size() && b[i] == '\0';
-}
-
-// Reads "WinRect=left,top,right,bottom"; false when a comma is missing where one is needed.
+// Reads "WinRect=left,top,right,bottom" on the whole line: a comma inside the key counts as the first one.
 bool ParseWinRect(const std::string& line, Rect& rect) {
-    std::size_t comma = line.find(',');
-    if (line.empty() || comma == std::string::npos) return false;
     constexpr std::size_t kKeyLength = 8;  // "WinRect="
-    rect.left = LeadingInt(comma > kKeyLength ? line.substr(kKeyLength, comma - kKeyLength) : std::string());
-    std::string rest = line.substr(comma + 1);
-    for (int* field : {&rect.top, &rect.right}) {
-        comma = rest.find(',');
-        if (rest.empty() || comma == std::string::npos) return false;
-        *field = LeadingInt(rest.substr(0, comma));
-        rest = rest.substr(comma + 1);
-    }
-    rect.bottom = LeadingInt(rest);
-    return true;
+    return ReadRectFields(std::string_view(line).substr(std::min({kKeyLength, line.find(','), line.size()})),
+                          rect);
 }
 
-void AppendLine(std::string& out, const std::string& line) {
+void AppendLine(std::string& out, std::string_view line) {
     out += line;
     out += "\r\n";
 }
@@ -101,44 +51,47 @@ std::string RobotFilePath(const std::string& folder, const std::string& name) {
 }
 
 bool CRobot::Load(const std::string& path, Platform& platform) {
+    return Read(path, platform.files.ReadAll(path), platform.dialogs);
+}
+
+bool CRobot::Read(const std::string& path, const std::optional<std::string>& bytes, Dialogs& dialogs) {
     ScriptLines.clear();
     WinInfos.clear();
-    std::optional<std::string> bytes = platform.files.ReadAll(path);
     if (!bytes) return false;
     LineReader reader(*bytes);
 
     reader.Next();  // "[General]"
-    Name = ValueAfter(reader.Next(), 5);
+    Name = ValueAfterKey(reader.Next(), 5);
     std::string baseName = BaseNameOf(path);
     if (Name != baseName) Name = baseName;
-    StartKey = ValueAfter(reader.Next(), 9);
-    EndKey = ValueAfter(reader.Next(), 7);
-    Description = ValueAfter(reader.Next(), 12);
-    Enable = LeadingInt(ValueAfter(reader.Next(), 7));
-    RepeatOption = LeadingInt(ValueAfter(reader.Next(), 13));
-    RepeatTimes = LeadingInt(ValueAfter(reader.Next(), 12));
-    std::string speed = ValueAfter(reader.Next(), 14);
+    StartKey = ValueAfterKey(reader.Next(), 9);
+    EndKey = ValueAfterKey(reader.Next(), 7);
+    Description = ValueAfterKey(reader.Next(), 12);
+    Enable = NumericValueAfter(reader.Next(), 7);
+    RepeatOption = NumericValueAfter(reader.Next(), 13);
+    RepeatTimes = NumericValueAfter(reader.Next(), 12);
+    std::string speed = ValueAfterKey(reader.Next(), 14);
     Speed = speed == "2" ? kSpeedThird : speed == "0" ? kSpeedFaster : kSpeedOriginal;
 
     // Older files lack the two window settings; the "[Script]" line then comes early.
     std::string line = reader.Next();
-    if (EqualsIgnoringAsciiCase(line, "[Script]")) {
+    if (EqualsIgnoringAsciiCase(line, kScriptSection)) {
         UseSimilarWin = 0;
         UseRecWin = 0;
     } else {
-        UseSimilarWin = LeadingInt(ValueAfter(line, 14));
+        UseSimilarWin = NumericValueAfter(line, 14);
         line = reader.Next();
-        if (EqualsIgnoringAsciiCase(line, "[Script]")) {
+        if (EqualsIgnoringAsciiCase(line, kScriptSection)) {
             UseRecWin = 0;
         } else {
-            UseRecWin = LeadingInt(ValueAfter(line, 10));
+            UseRecWin = NumericValueAfter(line, 10);
             reader.Next();  // taken as "[Script]" unseen
         }
     }
 
     while (!reader.AtEnd()) {
         line = reader.Next();
-        if (EqualsIgnoringAsciiCase(line, "[RecWinInfo]")) break;
+        if (EqualsIgnoringAsciiCase(line, kRecWinInfoSection)) break;
         ScriptLines.push_back(line);
     }
 
@@ -147,17 +100,17 @@ bool CRobot::Load(const std::string& path, Platform& platform) {
         line = reader.Next();
         switch (counter % 4) {
             case 1:
-                working.WinIndex = LeadingInt(ValueAfter(line, 9));
+                working.WinIndex = NumericValueAfter(line, 9);
                 break;
             case 2:
-                working.WinTitle = ValueAfter(line, 9);
+                working.WinTitle = ValueAfterKey(line, 9);
                 break;
             case 3:
-                working.WinPath = ValueAfter(line, 8);
+                working.WinPath = ValueAfterKey(line, 8);
                 break;
             default:
                 if (!ParseWinRect(line, working.WinRect)) {
-                    platform.dialogs.ShowMessageBox(WindowId{}, kFailedToLoad, kAppTitle, mb::kOk);
+                    dialogs.ShowMessageBox(WindowId{}, kFailedToLoad, kAppTitle, mb::kOk);
                     return false;
                 }
                 WinInfos.push_back(working);
@@ -182,10 +135,10 @@ std::string CRobot::Serialize() const {
                                             : "OriginalSpeed=" + std::to_string(Speed));
     AppendLine(out, UseSimilarWin != 0 ? "UseSimilarWin=1" : "UseSimilarWin=0");
     AppendLine(out, UseRecWin != 0 ? "UseRecWin=1" : "UseRecWin=0");
-    AppendLine(out, "[Script]");
+    AppendLine(out, kScriptSection);
     for (const std::string& line : ScriptLines) AppendLine(out, line);
     if (!WinInfos.empty()) {
-        AppendLine(out, "[RecWinInfo]");
+        AppendLine(out, kRecWinInfoSection);
         for (const RecWinInfo& info : WinInfos) {
             AppendLine(out, "WinIndex=" + std::to_string(info.WinIndex));
             AppendLine(out, "WinTitle=" + info.WinTitle);

@@ -1,22 +1,15 @@
 // One robot: its settings, its script lines and the windows seen while it was recorded.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
 #include "platform/types.h"
+#include "robot/rec_win_info.h"
 
 namespace tavrix {
-
-struct RecWinInfo {
-    int WinIndex = 0;  // 1-based ordinal among windows of the same program in one recording
-    WindowId Window;   // run-time only, never stored
-    std::string WinTitle;
-    std::string WinPath;
-    Rect WinRect;
-    bool operator==(const RecWinInfo&) const = default;
-};
 
 // Speed settings as stored in the record (the file stores 0 and 1 the other way round).
 inline constexpr int kSpeedOriginal = 0;
@@ -42,6 +35,8 @@ class CRobot {
     // opened, or after the message "Failed to load robot" when a window rectangle line is malformed (what was
     // read before it stays in the record).
     bool Load(const std::string& path, Platform& platform);
+    // The same from the file's bytes, read by the caller (none when the file could not be read).
+    bool Read(const std::string& path, const std::optional<std::string>& bytes, Dialogs& dialogs);
 
     // Writes folder\Name.txt so that an existing file is replaced only by a complete new one. False when the
     // file could not be written; the old file, if any, is then untouched.

@@ -1,6 +1,6 @@
 #include "robot/robot_library.h"
 
-#include "app/app_title.h"
+#include "base/app_title.h"
 #include "platform/path.h"
 
 namespace tavrix {

@@ -1,6 +1,6 @@
 // Variables in lines: reading them in expressions, array elements, the declarations Dim, ReDim, Local and
 // Global, and the assignment statement.
-#include "script/code_page.h"
+#include "base/code_page_1252.h"
 #include "script/engine.h"
 #include "script/macros.h"
 #include "script/messages.h"

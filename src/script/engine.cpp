@@ -1,7 +1,7 @@
 #include "script/engine.h"
 
-#include "app/app_title.h"
-#include "script/code_page.h"
+#include "base/app_title.h"
+#include "base/code_page_1252.h"
 #include "script/messages.h"
 
 namespace tavrix {

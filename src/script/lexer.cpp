@@ -1,7 +1,7 @@
 #include "script/lexer.h"
 
+#include "base/code_page_1252.h"
 #include "script/builtin_table.h"
-#include "script/code_page.h"
 #include "script/number_text.h"
 
 namespace tavrix {

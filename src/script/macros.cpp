@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "base/code_page_1252.h"
 #include "platform/path.h"
-#include "script/code_page.h"
 #include "script/engine.h"
 #include "script/messages.h"
 

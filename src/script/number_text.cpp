@@ -102,21 +102,6 @@ double ReadLeadingDouble(std::string_view text, std::size_t* consumed) {
     return negative ? -value : value;
 }
 
-std::int32_t ReadLeadingInt(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsCSpace(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    std::int64_t value = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > 2147483648LL) value = 2147483648LL;
-    }
-    if (negative) value = -value;
-    if (value > 2147483647LL) value = 2147483647LL;
-    return static_cast<std::int32_t>(value);
-}
-
 bool ReadHex32(std::string_view digits, std::int32_t& value) {
     value = 0;
     if (digits.size() > 8) return false;

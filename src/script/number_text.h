@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/leading_integer.h"  // the atoi reading, ReadLeadingInt
+
 namespace tavrix {
 
 // Every NaN, whatever its sign bit, is written as this text.
@@ -17,8 +19,6 @@ std::string FormatNumber(double value);
 // atof reading: optional white space, sign, digits with an optional fraction, an optional exponent; stops at
 // the first other character; nothing readable gives 0. `consumed`, when given, receives the length read.
 double ReadLeadingDouble(std::string_view text, std::size_t* consumed = nullptr);
-// atoi reading: optional white space, sign and decimal digits; saturates at the 32-bit limits.
-std::int32_t ReadLeadingInt(std::string_view text);
 // A 32-bit value from up to eight hexadecimal digits (none give 0); false for nine or more, or a non-digit.
 bool ReadHex32(std::string_view digits, std::int32_t& value);
 // A double truncated toward zero into 32 bits; NaN and values outside the range give -2147483648.

@@ -1,6 +1,6 @@
 #include "script/options.h"
 
-#include "script/code_page.h"
+#include "base/ascii_case.h"
 #include "script/engine.h"
 #include "script/messages.h"
 
@@ -86,7 +86,7 @@ std::optional<int> Accepted(Accept accept, int value) {
 int SetOption(CMarquel_Script& engine, const ArgumentList& args, ScriptValue& result) {
     const std::string name = args[0].AsText();
     for (const OptionRow& row : kOptions) {
-        if (!EqualNoCaseAscii(name, row.name)) continue;
+        if (!EqualsIgnoringAsciiCase(name, row.name)) continue;
         if (!row.read) return kBuiltinOk;
         result.SetInteger(row.read(engine));
         if (std::optional<int> stored = Accepted(row.accept, args[1].AsInteger())) row.write(engine, *stored);

@@ -2,9 +2,9 @@
 // background functions, nested runs and the statement dispatcher.
 #include <algorithm>
 
+#include "base/code_page_1252.h"
 #include "platform/path.h"
-#include "script/builtins/precise_sleep.h"
-#include "script/code_page.h"
+#include "platform/precise_sleep.h"
 #include "script/engine.h"
 #include "script/messages.h"
 

@@ -1,81 +1,48 @@
 #include "script/script_file.h"
 
-#include "app/app_title.h"
+#include "base/app_title.h"
+#include "base/ascii_case.h"
+#include "base/leading_integer.h"
 #include "platform/dialogs.h"
-#include "script/code_page.h"
-#include "script/number_text.h"
+#include "robot/robot_file_text.h"
 
 namespace tavrix {
 
 namespace {
 
-constexpr std::string_view kFasterMark = "=> [remove on faster speed]";
-constexpr std::string_view kWindowMark = "-> At Win [";
-
-// Lines end at LF; a CR before the LF belongs to the line break.
-std::vector<std::string> SplitLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        std::size_t stop = end == std::string::npos ? bytes.size() : end;
-        std::size_t length = stop - start;
-        if (end != std::string::npos && length > 0 && bytes[stop - 1] == '\r') --length;
-        lines.push_back(bytes.substr(start, length));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return lines;
-}
-
 bool IsCommentLine(const std::string& line) {
-    return line.size() >= 8 && EqualNoCaseAscii(line.substr(0, 8), "Comment:");
-}
-
-std::string AfterKey(const std::string& line, std::size_t keyLength) {
-    return line.size() > keyLength ? line.substr(keyLength) : std::string();
-}
-
-// "left,top,right,bottom"; false when one of the three commas is missing.
-bool ReadRect(const std::string& value, Rect& rect) {
-    int* fields[] = {&rect.left, &rect.top, &rect.right, &rect.bottom};
-    std::size_t at = 0;
-    for (int i = 0; i < 4; ++i) {
-        *fields[i] = ReadLeadingInt(std::string_view(value).substr(at));
-        if (i == 3) break;
-        std::size_t comma = value.find(',', at);
-        if (comma == std::string::npos) return false;
-        at = comma + 1;
-    }
-    return true;
+    return StartsWithIgnoringAsciiCase(line, kCommentMark);
 }
 
 }  // namespace
 
 bool CMarquel_ScriptFile::LoadRobotScript(const std::string& path, int fileIndex) {
+    return ReadRobotScript(platform_.files.ReadAll(path), fileIndex);
+}
+
+bool CMarquel_ScriptFile::ReadRobotScript(const std::optional<std::string>& bytes, int fileIndex) {
     windows_.clear();
-    std::optional<std::string> bytes = platform_.files.ReadAll(path);
     if (!bytes) return false;
-    std::vector<std::string> lines = SplitLines(*bytes);
+    std::vector<std::string> lines = SplitRobotFileLines(*bytes);
     // The first three lines are the robot's header, name and start key.
     std::size_t i = 3;
-    while (i < lines.size() && lines[i] != "[Script]") ++i;
+    while (i < lines.size() && lines[i] != kScriptSection) ++i;
     if (i >= lines.size()) return false;
     ++i;
     int sourceLine = 0;
-    for (; i < lines.size() && lines[i] != "[RecWinInfo]"; ++i) {
+    for (; i < lines.size() && lines[i] != kRecWinInfoSection; ++i) {
         ++sourceLine;
         std::string text = lines[i];
         if (IsCommentLine(text)) continue;
-        if (text.size() >= kFasterMark.size() &&
-            text.compare(text.size() - kFasterMark.size(), kFasterMark.size(), kFasterMark) == 0) {
+        if (text.ends_with(kFasterSpeedMark)) {
             if (speed != 0) continue;
-            text.resize(text.size() - kFasterMark.size());
+            text.resize(text.size() - kFasterSpeedMark.size());
         }
         std::optional<int> window;
-        std::size_t mark = text.rfind(kWindowMark);
-        if (mark != std::string::npos && text.find(']', mark + kWindowMark.size()) != std::string::npos) {
-            window = ReadLeadingInt(std::string_view(text).substr(mark + kWindowMark.size()));
+        std::size_t mark = text.rfind(kScriptWindowSuffix);
+        if (mark != std::string::npos &&
+            text.find(']', mark + kScriptWindowSuffix.size()) != std::string::npos) {
+            window = ReadLeadingInt(std::string_view(text).substr(mark + kScriptWindowSuffix.size()));
             text.resize(mark);
         }
         AddLine(sourceLine, text, fileIndex);
@@ -89,10 +56,10 @@ bool CMarquel_ScriptFile::ReadWindowRecords(const std::vector<std::string>& line
     bool malformed = first >= lines.size();
     for (std::size_t at = first; !malformed && at + 3 < lines.size(); at += 4) {
         RecWinInfo record;
-        record.WinIndex = ReadLeadingInt(AfterKey(lines[at], 9));
-        record.WinTitle = AfterKey(lines[at + 1], 9);
-        record.WinPath = AfterKey(lines[at + 2], 8);
-        if (!ReadRect(AfterKey(lines[at + 3], 8), record.WinRect)) {
+        record.WinIndex = ReadLeadingInt(ValueAfterKey(lines[at], 9));
+        record.WinTitle = ValueAfterKey(lines[at + 1], 9);
+        record.WinPath = ValueAfterKey(lines[at + 2], 8);
+        if (!ReadRectFields(ValueAfterKey(lines[at + 3], 8), record.WinRect)) {
             malformed = true;
             break;
         }
@@ -108,7 +75,7 @@ bool CMarquel_ScriptFile::ReadWindowRecords(const std::vector<std::string>& line
 int CMarquel_ScriptFile::RegisterScriptFile(const std::string& path) {
     std::string full = platform_.system.FullPath(path);
     for (std::size_t i = 0; i < files_.size(); ++i) {
-        if (EqualNoCaseAscii(files_[i].path, full)) {
+        if (EqualsIgnoringAsciiCase(files_[i].path, full)) {
             ++files_[i].uses;
             return static_cast<int>(i);
         }
@@ -126,9 +93,6 @@ void CMarquel_ScriptFile::AddLine(int sourceLine, const std::string& text, int f
     }
     lines_.push_back({text, sourceLine, fileIndex});
 }
-
-// Lines are stored in an array already; kept so callers follow the load-then-index order.
-void CMarquel_ScriptFile::BuildLineIndex() {}
 
 void CMarquel_ScriptFile::ClearScript() {
     ++revision_;

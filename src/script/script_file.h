@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "robot/robot.h"
+#include "robot/rec_win_info.h"
 
 namespace tavrix {
 
@@ -24,11 +24,14 @@ class CMarquel_ScriptFile {
     // the "Failed to load record Window info" box for a malformed [RecWinInfo] part. Lines stored before a
     // failure stay stored.
     bool LoadRobotScript(const std::string& path, int fileIndex);
+    // The same from the file's bytes, read by the caller (none when the file could not be read).
+    bool ReadRobotScript(const std::optional<std::string>& bytes, int fileIndex);
     // The index of `path` made absolute, registered once (case-insensitively); -1 when the table is full.
     int RegisterScriptFile(const std::string& path);
     // Appends a line; an empty or comment line stored last is replaced instead.
     void AddLine(int sourceLine, const std::string& text, int fileIndex);
-    void BuildLineIndex();
+    // Called after a load, as a run does; nothing to build, since lines are numbered as they are added.
+    void BuildLineIndex() {}
     void ClearScript();
 
     // Changes whenever a line is added or the script cleared, so that what is kept of lines can be dropped.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "script/code_page.h"
+#include "base/ascii_case.h"
 #include "script/number_text.h"
 
 namespace tavrix {
@@ -244,19 +244,21 @@ void Power(ScriptValue& left, const ScriptValue& right) {
 
 bool Equal(const ScriptValue& left, const ScriptValue& right) {
     if (!left.IsScalar() || !right.IsScalar()) return false;
-    if (left.IsString() && right.IsString()) return EqualNoCaseAscii(left.AsText(), right.AsText());
+    if (left.IsString() && right.IsString()) return EqualsIgnoringAsciiCase(left.AsText(), right.AsText());
     return left.AsNumber() == right.AsNumber();
 }
 
 bool Greater(const ScriptValue& left, const ScriptValue& right) {
     if (!left.IsScalar() || !right.IsScalar()) return false;
-    if (left.IsString() && right.IsString()) return CompareNoCaseAscii(left.AsText(), right.AsText()) > 0;
+    if (left.IsString() && right.IsString())
+        return CompareIgnoringAsciiCase(left.AsText(), right.AsText()) > 0;
     return left.AsNumber() > right.AsNumber();
 }
 
 bool Less(const ScriptValue& left, const ScriptValue& right) {
     if (!left.IsScalar() || !right.IsScalar()) return false;
-    if (left.IsString() && right.IsString()) return CompareNoCaseAscii(left.AsText(), right.AsText()) < 0;
+    if (left.IsString() && right.IsString())
+        return CompareIgnoringAsciiCase(left.AsText(), right.AsText()) < 0;
     return left.AsNumber() < right.AsNumber();
 }
 

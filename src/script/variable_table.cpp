@@ -1,6 +1,6 @@
 #include "script/variable_table.h"
 
-#include "script/code_page.h"
+#include "base/code_page_1252.h"
 
 namespace tavrix {
 

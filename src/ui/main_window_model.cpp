@@ -1,6 +1,6 @@
 #include "ui/main_window_model.h"
 
-#include "app/app_title.h"
+#include "base/app_title.h"
 #include "platform/path.h"
 #include "playback/hotkey_checks.h"
 #include "playback/modifier_release.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "robot/robot.h"
 #include "script/line_cache.h"
 #include "script/script_file.h"
 #include "support/test_platform.h"
@@ -95,6 +96,25 @@ TEST_F(ScriptFileTest, MissingFileOrScriptPartLoadsNothing) {
     test::WriteBytes(folder.Join("plain.txt"), "a\nb\nc\nd\n[script]\nDELAY(1)\n");
     EXPECT_FALSE(script.LoadRobotScript(folder.Join("plain.txt"), 0));
     EXPECT_EQ(script.LineCount(), 0);
+}
+
+// The robot record and the holder split a file into the same lines, even when a CR LF is cut short at the
+// end of the file; only their section rules differ.
+TEST_F(ScriptFileTest, ReadsTheSameLinesAsTheRobotRecord) {
+    for (const char* end : {"", "\r", "\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(end));
+        std::string path = folder.Join("Lines.txt");
+        test::WriteBytes(path, std::string("[General]\r\nName=Lines\r\n\r\n\r\n\r\nEnable=0\r\n"
+                                           "RepeatOption=0\r\nRepeatTimes=1\r\nOriginalSpeed=1\r\n"
+                                           "UseSimilarWin=0\r\nUseRecWin=0\r\n[Script]\r\nA(1)\nB(2)") +
+                                   end);
+        CRobot robot;
+        ASSERT_TRUE(robot.Load(path, test.platform));
+        script.ClearScript();
+        ASSERT_TRUE(script.LoadRobotScript(path, 0));
+        EXPECT_EQ(robot.ScriptLines, (std::vector<std::string>{"A(1)", "B(2)"}));
+        EXPECT_EQ(Lines(), robot.ScriptLines);
+    }
 }
 
 TEST_F(ScriptFileTest, RegistersEachPathOnce) {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "script/code_page.h"
+#include "base/code_page_1252.h"
 #include "script/script_value.h"
 #include "script/variable_table.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/precise_sleep.h"
 #include "platform/sim/sim_clock.h"
-#include "script/builtins/precise_sleep.h"
 
 namespace tavrix {
 namespace {

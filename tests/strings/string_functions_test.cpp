@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "script/builtins/char_class_1252.h"
+#include "base/code_page_1252.h"
 #include "script/builtins/string_functions.h"
 
 namespace tavrix {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/ascii_case.h"
 #include "platform/posix/posix_files.h"
 
 namespace tavrix {
@@ -21,13 +22,9 @@ constexpr const char* kHeader = "; Tavrix registry. One [key] line per key, then
 constexpr const char* kRootNames[] = {"HKLM", "HKCR", "HKCC", "HKCU", "HKU"};
 constexpr char kHex[] = "0123456789ABCDEF";
 
-char FoldAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 std::string Folded(const std::string& text) {
     std::string out = text;
-    for (char& c : out) c = FoldAscii(c);
+    for (char& c : out) c = UpperAscii(c);
     return out;
 }
 

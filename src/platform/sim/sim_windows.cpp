@@ -1,7 +1,8 @@
 #include "platform/sim/sim_windows.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "base/ascii_case.h"
 
 namespace tavrix {
 
@@ -9,17 +10,6 @@ namespace {
 
 std::string Limit(const std::string& text, std::size_t maxChars) {
     return text.size() > maxChars ? text.substr(0, maxChars) : text;
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
-bool StartsNoCase(const std::string& text, const std::string& prefix) {
-    return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
 }
 
 bool IsList(const std::string& className) {
@@ -109,7 +99,7 @@ std::vector<WindowId> SimWindows::Descendants(WindowId window) {
 WindowId SimWindows::FindTopLevel(const std::string& className, const std::string& title) {
     for (WindowId id : TopLevelWindows()) {
         const SimWindowSpec& spec = Existing(id).spec;
-        if ((className.empty() || EqualNoCase(spec.className, className)) &&
+        if ((className.empty() || EqualsIgnoringAsciiCase(spec.className, className)) &&
             (title.empty() || spec.title == title)) {
             return id;
         }
@@ -292,7 +282,8 @@ std::int64_t SimWindows::ListMessage(Node& node, unsigned message, std::uint64_t
         for (std::int64_t step = 1; step <= count; ++step) {
             const std::int64_t i = ((index < 0 ? -1 : index) + step) % count;
             const std::string& item = items[static_cast<std::size_t>(i)];
-            if (exact ? EqualNoCase(item, *text) : StartsNoCase(item, *text)) return i;
+            if (exact ? EqualsIgnoringAsciiCase(item, *text) : StartsWithIgnoringAsciiCase(item, *text))
+                return i;
         }
         return wmsg::kListError;
     };

@@ -1,6 +1,7 @@
+#include "base/ascii_case.h"
+#include "platform/precise_sleep.h"
 #include "script/builtins/builtins_window.h"
 #include "script/builtins/control_command.h"
-#include "script/builtins/precise_sleep.h"
 #include "script/builtins/window_results.h"
 #include "script/builtins/window_search.h"
 
@@ -79,9 +80,9 @@ int ControlClick(CMarquel_Script& engine, const ArgumentList& args, ScriptValue&
     const std::string button = args.Count() >= 4 ? args[3].AsText() : std::string();
     unsigned down = wmsg::kLButtonDown, up = wmsg::kLButtonUp;
     std::uint64_t flag = wmsg::kMkLButton;
-    if (EqualsIgnoringCase(button, "RIGHT")) {
+    if (EqualsIgnoringAsciiCase(button, "RIGHT")) {
         down = wmsg::kRButtonDown, up = wmsg::kRButtonUp, flag = wmsg::kMkRButton;
-    } else if (EqualsIgnoringCase(button, "MIDDLE")) {
+    } else if (EqualsIgnoringAsciiCase(button, "MIDDLE")) {
         down = wmsg::kMButtonDown, up = wmsg::kMButtonUp, flag = wmsg::kMkMButton;
     }
     const std::int64_t point = PackPoint((rect.right - rect.left) / 2, (rect.bottom - rect.top) / 2);

@@ -1,9 +1,8 @@
 // The drive built-ins and CDTRAY. Every path gets its trailing backslash before the query.
-#include <cctype>
 
+#include "base/code_page_1252.h"
 #include "platform/path.h"
 #include "script/builtins/builtins_system.h"
-#include "script/code_page.h"
 #include "script/engine.h"
 
 namespace tavrix {
@@ -173,8 +172,8 @@ int DriveMapGet(CMarquel_Script& engine, const ArgumentList& args, ScriptValue& 
 }
 
 int CdTray(CMarquel_Script& engine, const ArgumentList& args, ScriptValue& result) {
-    std::string state = args[1].AsText();
-    for (char& c : state) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // The two states are ASCII words, so casing by the code page answers as an ASCII fold would.
+    std::string state = LowerCase1252(args[1].AsText());
     if (state == "close") state = "closed";
     bool ok =
         (state == "open" || state == "closed") && engine.platform.drives.CdTray(args[0].AsText(), state);

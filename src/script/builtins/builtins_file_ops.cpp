@@ -1,9 +1,9 @@
 // Copying, moving and deleting files and folders, file times and attributes by pattern, the recycle bin,
 // shortcuts, the current folder and INI files.
-#include <cctype>
 #include <functional>
 #include <vector>
 
+#include "base/ascii_case.h"
 #include "platform/ini_file.h"
 #include "platform/path.h"
 #include "script/builtins/builtins_system.h"
@@ -14,15 +14,11 @@ namespace tavrix {
 
 namespace {
 
-char Fold(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
 bool SamePath(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (IsPathSeparator(a[i]) && IsPathSeparator(b[i])) continue;
-        if (Fold(a[i]) != Fold(b[i])) return false;
+        if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
     }
     return true;
 }
@@ -232,7 +228,7 @@ bool ParseAttributeLetters(const std::string& text, std::uint32_t& add, std::uin
         }
         std::uint32_t bit = 0;
         for (const auto& entry : kSettable) {
-            if (entry.letter == Fold(c)) bit = entry.bit;
+            if (entry.letter == UpperAscii(c)) bit = entry.bit;
         }
         if (bit == 0) return false;
         (adding ? add : remove) |= bit;
@@ -334,8 +330,8 @@ int FileChangeDir(CMarquel_Script& engine, const ArgumentList& args, ScriptValue
 }
 
 bool EndsWithLnk(const std::string& name) {
-    return name.size() >= 4 && Fold(name[name.size() - 4]) == '.' && Fold(name[name.size() - 3]) == 'L' &&
-           Fold(name[name.size() - 2]) == 'N' && Fold(name[name.size() - 1]) == 'K';
+    return name.size() >= 4 &&
+           EqualsIgnoringAsciiCase(std::string_view(name).substr(name.size() - 4), ".LNK");
 }
 
 int FileCreateShortcut(CMarquel_Script& engine, const ArgumentList& args, ScriptValue& result) {

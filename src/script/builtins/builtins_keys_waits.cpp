@@ -6,8 +6,8 @@
 #include <string>
 
 #include "keys/key_names.h"
+#include "platform/precise_sleep.h"
 #include "script/builtins/builtins_input.h"
-#include "script/builtins/precise_sleep.h"
 #include "script/builtins/window_search.h"
 #include "script/engine.h"
 

@@ -4,8 +4,9 @@
 #include <climits>
 #include <cstdint>
 
+#include "base/ascii_case.h"
+#include "platform/precise_sleep.h"
 #include "script/builtins/builtins_input.h"
-#include "script/builtins/precise_sleep.h"
 #include "script/builtins/window_origin.h"
 #include "script/builtins/window_search.h"
 #include "script/engine.h"
@@ -30,8 +31,8 @@ struct Button {
 
 // "RIGHT" and "MIDDLE" in any letter case; every other name is the left button.
 Button ButtonNamed(const std::string& name) {
-    if (EqualsIgnoringCase(name, "RIGHT")) return {mouse::kRightDown, mouse::kRightUp};
-    if (EqualsIgnoringCase(name, "MIDDLE")) return {mouse::kMiddleDown, mouse::kMiddleUp};
+    if (EqualsIgnoringAsciiCase(name, "RIGHT")) return {mouse::kRightDown, mouse::kRightUp};
+    if (EqualsIgnoringAsciiCase(name, "MIDDLE")) return {mouse::kMiddleDown, mouse::kMiddleUp};
     return {mouse::kLeftDown, mouse::kLeftUp};
 }
 
@@ -162,7 +163,8 @@ int MouseUp(CMarquel_Script& engine, const ArgumentList& args, ScriptValue&) {
 
 // MOUSEWHEEL(direction [, notches]): "UP" turns the wheel away from the user, anything else towards.
 int MouseWheel(CMarquel_Script& engine, const ArgumentList& args, ScriptValue&) {
-    const int amount = EqualsIgnoringCase(args[0].AsText(), "UP") ? mouse::kWheelNotch : -mouse::kWheelNotch;
+    const int amount =
+        EqualsIgnoringAsciiCase(args[0].AsText(), "UP") ? mouse::kWheelNotch : -mouse::kWheelNotch;
     const int notches = args.Count() >= 2 ? args[1].AsInteger() : 1;
     for (int i = 0; i < notches && !engine.keySender.Stopping(); ++i) {
         engine.platform.input.SendMouseEvent(mouse::kWheel, 0, 0, amount);

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "base/code_page_1252.h"
 #include "script/builtins/builtins_system.h"
-#include "script/code_page.h"
 #include "script/engine.h"
 #include "script/messages.h"
 

@@ -1,10 +1,10 @@
 // REGREAD, REGWRITE, REGDELETE, REGENUMKEY and REGENUMVAL: the key text, value types and result codes.
-#include <cctype>
 #include <cstdint>
 #include <optional>
 
+#include "base/ascii_case.h"
+#include "base/code_page_1252.h"
 #include "script/builtins/builtins_system.h"
-#include "script/code_page.h"
 #include "script/engine.h"
 
 namespace tavrix {
@@ -93,7 +93,7 @@ std::string HexText(const std::string& data) {
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    c = UpperAscii(c);
     return (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
 }
 

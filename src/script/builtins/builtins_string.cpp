@@ -1,12 +1,11 @@
 // The STRING... built-ins. They never fail the script: bad counts and positions give the empty text or 0.
 #include <vector>
 
+#include "base/code_page_1252.h"
 #include "script/builtins/builtins_string_math.h"
-#include "script/builtins/char_class_1252.h"
 #include "script/builtins/format_text.h"
 #include "script/builtins/string_functions.h"
 #include "script/builtins/value_lists.h"
-#include "script/code_page.h"
 #include "script/engine.h"
 
 namespace tavrix {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "base/ascii_case.h"
 #include "script/builtins/window_search.h"
 
 namespace tavrix {
@@ -33,7 +34,7 @@ struct Context {
     void Fail() const { engine.errorCode = 1; }
     // The list kind follows the control argument's leading letters.
     bool Named(std::string_view prefix) const {
-        return StartsIgnoringCase(target.controlArgument, std::string(prefix));
+        return StartsWithIgnoringAsciiCase(target.controlArgument, prefix);
     }
     std::uint64_t OptionIndex() const {
         return static_cast<std::uint64_t>(static_cast<std::int64_t>(option.AsInteger()));
@@ -240,7 +241,7 @@ void RunControlCommand(CMarquel_Script& engine, const ControlTarget& target, con
                        const ScriptValue& option, ScriptValue& result) {
     const Context context{engine, target, option, result, engine.platform.windows};
     for (const SubCommandRow& row : kSubCommands) {
-        if (EqualsIgnoringCase(command, row.name)) {
+        if (EqualsIgnoringAsciiCase(command, row.name)) {
             row.run(context);
             return;
         }

@@ -4,6 +4,8 @@
 #include <climits>
 #include <string>
 
+#include "base/ascii_case.h"
+
 namespace tavrix {
 
 namespace {
@@ -29,16 +31,6 @@ int ToggleIndex(std::uint8_t vk) {
 
 bool IsToggleKey(std::uint8_t vk) {
     return ToggleIndex(vk) >= 0;
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != lower[i]) return false;
-    }
-    return true;
 }
 
 // The argument's leading decimal number; 1 when it is missing, zero or negative. Huge counts stop at INT_MAX.
@@ -346,10 +338,10 @@ void KeySender::SendAltCode(std::string_view digits) {
 }
 
 KeySender::GroupForm KeySender::FormOf(std::string_view argument) {
-    if (EqualsIgnoringCase(argument, "down")) return GroupForm::Down;
-    if (EqualsIgnoringCase(argument, "up")) return GroupForm::Up;
-    if (EqualsIgnoringCase(argument, "on")) return GroupForm::On;
-    if (EqualsIgnoringCase(argument, "off")) return GroupForm::Off;
+    if (EqualsIgnoringAsciiCase(argument, "down")) return GroupForm::Down;
+    if (EqualsIgnoringAsciiCase(argument, "up")) return GroupForm::Up;
+    if (EqualsIgnoringAsciiCase(argument, "on")) return GroupForm::On;
+    if (EqualsIgnoringAsciiCase(argument, "off")) return GroupForm::Off;
     return GroupForm::Count;
 }
 

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/precise_sleep.h"
 #include "script/builtins/force_foreground.h"
 #include "script/builtins/hotkey_string.h"
-#include "script/builtins/precise_sleep.h"
 #include "script/builtins/send_key_tables.h"
 
 namespace tavrix {

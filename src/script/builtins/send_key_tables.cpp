@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/ascii_case.h"
+
 namespace tavrix {
 
 namespace {
@@ -11,14 +13,6 @@ constexpr SendKeyName Plain(std::string_view name, std::uint8_t vk) {
 }
 constexpr SendKeyName Special(std::string_view name, SendKeySpecial action) {
     return {name, true, static_cast<std::uint8_t>(action)};
-}
-
-char UpperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
 }
 
 }  // namespace
@@ -130,8 +124,9 @@ static_assert(std::ranges::count_if(kRows, [](const SendKeyName& row) { return r
 const std::array<SendKeyName, kSendKeyNameCount> kSendKeyNameTable = kRows;
 
 const SendKeyName* FindSendKeyName(std::string_view name) {
-    auto it = std::ranges::find_if(
-        kSendKeyNameTable, [name](const SendKeyName& row) { return EqualsIgnoringCase(row.name, name); });
+    auto it = std::ranges::find_if(kSendKeyNameTable, [name](const SendKeyName& row) {
+        return EqualsIgnoringAsciiCase(row.name, name);
+    });
     return it == kSendKeyNameTable.end() ? nullptr : &*it;
 }
 

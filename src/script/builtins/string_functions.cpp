@@ -1,6 +1,6 @@
 #include "script/builtins/string_functions.h"
 
-#include "script/code_page.h"
+#include "base/code_page_1252.h"
 
 namespace tavrix {
 

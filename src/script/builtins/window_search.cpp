@@ -1,8 +1,8 @@
 #include "script/builtins/window_search.h"
 
-#include <cctype>
 #include <cstdio>
 
+#include "base/ascii_case.h"
 #include "script/engine.h"
 
 namespace tavrix {
@@ -14,21 +14,6 @@ constexpr std::size_t kTextChars = 32767;
 constexpr std::size_t kClassChars = 255;
 
 }  // namespace
-
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool StartsIgnoringCase(const std::string& text, const std::string& prefix) {
-    return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
-}
 
 std::string FormatHandle(WindowId window) {
     char text[24];
@@ -63,8 +48,9 @@ WindowId WindowSearch::window() const {
 bool WindowSearch::FindTargetWindow() {
     const std::string& title = params_.title;
     if (options_.winTitleMatchMode == 4) {
-        if (title.empty() || EqualsIgnoringCase(title, "last")) return windowFound_ = bool(params_.lastFound);
-        if (EqualsIgnoringCase(title, "active")) {
+        if (title.empty() || EqualsIgnoringAsciiCase(title, "last"))
+            return windowFound_ = bool(params_.lastFound);
+        if (EqualsIgnoringAsciiCase(title, "active")) {
             params_.lastFound = input_.ForegroundWindow();
             return windowFound_ = true;
         }
@@ -98,10 +84,10 @@ bool WindowSearch::TitleMatches(WindowId candidate, const std::string& title) {
         case 3:
             return title == wanted;
         case 4:
-            if (StartsIgnoringCase(wanted, "classname="))
+            if (StartsWithIgnoringAsciiCase(wanted, "classname="))
                 return windows_.ClassName(candidate, kClassChars) == wanted.substr(10);
-            if (StartsIgnoringCase(wanted, "handle="))
-                return EqualsIgnoringCase(FormatHandle(candidate), wanted.substr(7));
+            if (StartsWithIgnoringAsciiCase(wanted, "handle="))
+                return EqualsIgnoringAsciiCase(FormatHandle(candidate), wanted.substr(7));
             [[fallthrough]];
         default:
             return title.compare(0, wanted.size(), wanted) == 0;

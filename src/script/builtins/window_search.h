@@ -19,10 +19,6 @@ class CMarquel_Script;
 // The form a handle takes in scripts: 16 upper-case hex digits, as "%p" prints it on Windows.
 std::string FormatHandle(WindowId window);
 
-// ASCII letters compared without their case, as titles, class names and words of scripts are.
-bool EqualsIgnoringCase(const std::string& a, const std::string& b);
-bool StartsIgnoringCase(const std::string& text, const std::string& prefix);
-
 // Whether the window does not answer, so that no message is sent to it.
 bool IsWindowHung(Windows& windows, WindowId window);
 

@@ -1,4 +1,4 @@
-#include "script/builtins/precise_sleep.h"
+#include "platform/precise_sleep.h"
 
 namespace tavrix {
 

@@ -1,4 +1,4 @@
-#include "script/code_page.h"
+#include "base/code_page_1252.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -26,19 +26,39 @@ constexpr unsigned char UpperByte(unsigned char u) {
     }
 }
 
-// Case-insensitive searches upper-case whole texts of megabytes: a table lookup a byte.
-struct UpperTable {
-    unsigned char bytes[256];
-    constexpr UpperTable() : bytes() {
-        for (int i = 0; i < 256; ++i) bytes[i] = UpperByte(static_cast<unsigned char>(i));
+// Case-insensitive searches upper-case whole texts of megabytes: a table lookup a byte. Every capital has
+// exactly one small letter, so lower-casing is the upper-case mapping read backwards.
+struct CaseTables {
+    unsigned char upper[256];
+    unsigned char lower[256];
+    constexpr CaseTables() : upper(), lower() {
+        for (int i = 0; i < 256; ++i) lower[i] = static_cast<unsigned char>(i);
+        for (int i = 0; i < 256; ++i) {
+            upper[i] = UpperByte(static_cast<unsigned char>(i));
+            if (upper[i] != i) lower[upper[i]] = static_cast<unsigned char>(i);
+        }
     }
 };
-constexpr UpperTable kUpper;
+constexpr CaseTables kCase;
+
+unsigned char Byte(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+// Letters that have no other case in the code page: f hook, feminine and masculine ordinals, micro sign,
+// sharp s.
+bool IsCaselessLetter(unsigned char u) {
+    return u == 0x83 || u == 0xAA || u == 0xB5 || u == 0xBA || u == 0xDF;
+}
 
 }  // namespace
 
 char UpperChar1252(char c) {
-    return static_cast<char>(kUpper.bytes[static_cast<unsigned char>(c)]);
+    return static_cast<char>(kCase.upper[Byte(c)]);
+}
+
+char LowerChar1252(char c) {
+    return static_cast<char>(kCase.lower[Byte(c)]);
 }
 
 std::string UpperCase1252(std::string text) {
@@ -65,18 +85,26 @@ std::string UpperCase1252(std::string text) {
     return text;
 }
 
-int CompareNoCaseAscii(const std::string& a, const std::string& b) {
-    auto fold = [](char c) {
-        unsigned char u = static_cast<unsigned char>(c);
-        return (u >= 'A' && u <= 'Z') ? u + 0x20 : u;
-    };
-    std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        int d = fold(a[i]) - fold(b[i]);
-        if (d != 0) return d < 0 ? -1 : 1;
-    }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
+std::string LowerCase1252(std::string text) {
+    for (char& c : text) c = LowerChar1252(c);
+    return text;
+}
+
+bool IsUpper1252(char c) {
+    return LowerChar1252(c) != c;
+}
+
+bool IsLower1252(char c) {
+    unsigned char u = Byte(c);
+    return UpperChar1252(c) != c || u == 0x83 || u == 0xB5 || u == 0xDF;
+}
+
+bool IsAlpha1252(char c) {
+    return IsUpper1252(c) || UpperChar1252(c) != c || IsCaselessLetter(Byte(c));
+}
+
+bool IsAlphaNumeric1252(char c) {
+    return IsAlpha1252(c) || (c >= '0' && c <= '9');
 }
 
 }  // namespace tavrix
