@@ -1,6 +1,6 @@
 #include "record/record_session.h"
 
-#include "app/app_title.h"
+#include "base/app_title.h"
 #include "record/hook_messages.h"
 
 namespace tavrix {
