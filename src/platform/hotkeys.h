@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace tavrix {
 
@@ -24,6 +25,11 @@ class Hotkeys {
     virtual bool Register(int id, unsigned modifiers, std::uint8_t vk, std::function<void()> onPress) = 0;
     // Releases the identifier; a press still queued for it is dropped. Nothing happens for an unknown one.
     virtual void Unregister(int id) = 0;
+    // The system-wide atom of a text, the identifier a hotkey is registered under: texts that differ only in
+    // letter case share one; it lies in 0xC000-0xFFFF, so it never meets a script hotkey's small identifier;
+    // 0 only when the system has no atom to give (an empty text among them). Each call adds a reference that
+    // is never given back, so an atom, once handed out, stays the same for the life of the program.
+    virtual int GlobalAtom(const std::string& text) = 0;
 };
 
 }  // namespace tavrix

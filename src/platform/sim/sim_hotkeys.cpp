@@ -1,5 +1,7 @@
 #include "platform/sim/sim_hotkeys.h"
 
+#include <cctype>
+
 namespace tavrix {
 
 bool SimHotkeys::Register(int id, unsigned modifiers, std::uint8_t vk, std::function<void()> onPress) {
@@ -10,6 +12,19 @@ bool SimHotkeys::Register(int id, unsigned modifiers, std::uint8_t vk, std::func
     }
     registered_[id] = {combination, std::move(onPress)};
     return true;
+}
+
+// String atoms are numbered from 0xC000 up, as the system numbers them.
+int SimHotkeys::GlobalAtom(const std::string& text) {
+    constexpr int kFirstAtom = 0xC000;
+    constexpr int kLastAtom = 0xFFFF;
+    if (text.empty()) return 0;
+    std::string key = text;
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto it = atoms_.try_emplace(key, kFirstAtom + static_cast<int>(atoms_.size())).first;
+    if (it->second <= kLastAtom) return it->second;
+    atoms_.erase(it);
+    return 0;
 }
 
 bool SimHotkeys::Press(unsigned modifiers, std::uint8_t vk) {

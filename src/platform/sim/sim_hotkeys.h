@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "platform/hotkeys.h"
@@ -18,6 +19,7 @@ class SimHotkeys : public Hotkeys {
 
     bool Register(int id, unsigned modifiers, std::uint8_t vk, std::function<void()> onPress) override;
     void Unregister(int id) override { registered_.erase(id); }
+    int GlobalAtom(const std::string& text) override;
 
     // Test control. `TakeByOtherProgram` makes a combination refuse registration. `Press` queues the press of
     // a combination for the next pump and answers whether a registration had it.
@@ -36,6 +38,7 @@ class SimHotkeys : public Hotkeys {
     SimMessages& messages_;
     std::map<int, Registration> registered_;
     std::set<Combination> taken_;
+    std::map<std::string, int> atoms_;  // by the text with its ASCII letters lower-cased
 };
 
 }  // namespace tavrix

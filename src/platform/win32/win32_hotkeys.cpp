@@ -61,6 +61,12 @@ void Win32Hotkeys::Unregister(int id) {
     UnregisterHotKey(window_->handle.get(), id);
 }
 
+// "#123" would name the integer atom 123 instead of a string atom; a leading blank keeps such a text apart.
+int Win32Hotkeys::GlobalAtom(const std::string& text) {
+    const std::string name = !text.empty() && text[0] == '#' ? " " + text : text;
+    return GlobalAddAtomA(name.c_str());
+}
+
 void Win32Hotkeys::Deliver(int id) {
     auto it = registered_.find(id);
     if (it == registered_.end()) return;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/hotkeys.h"
 
@@ -21,6 +22,7 @@ class Win32Hotkeys : public Hotkeys {
 
     bool Register(int id, unsigned modifiers, std::uint8_t vk, std::function<void()> onPress) override;
     void Unregister(int id) override;
+    int GlobalAtom(const std::string& text) override;
 
     // What the window procedure does with a WM_HOTKEY.
     void Deliver(int id);
