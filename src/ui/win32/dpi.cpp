@@ -29,8 +29,9 @@ int MetricAt(int index, UINT dpi) {
 }
 
 UniqueFont MessageFont(UINT dpi, bool bold, int pointsMore, bool underline) {
+    // The DPI-aware query exists in the wide form only; a font's face name is no text of ours anyway.
     using SystemParametersInfoForDpiFn = BOOL WINAPI(UINT, UINT, PVOID, UINT, UINT);
-    NONCLIENTMETRICSA metrics{};
+    NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof(metrics);
     bool scaled = false;
     if (auto* info = User32().Get<SystemParametersInfoForDpiFn>("SystemParametersInfoForDpi")) {
@@ -38,17 +39,16 @@ UniqueFont MessageFont(UINT dpi, bool bold, int pointsMore, bool underline) {
     }
     if (!scaled) {
         // The system's answer is at the system DPI; bring its height to the window's.
-        SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
         WindowDc screen;
         const int systemDpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSY) : kDefaultDpi;
-        metrics.lfMessageFont.lfHeight =
-            MulDiv(metrics.lfMessageFont.lfHeight, static_cast<int>(dpi), systemDpi);
+        metrics.lfMessageFont.lfHeight = MulDiv(metrics.lfMessageFont.lfHeight, static_cast<int>(dpi), systemDpi);
     }
-    LOGFONTA font = metrics.lfMessageFont;
+    LOGFONTW font = metrics.lfMessageFont;
     if (pointsMore) font.lfHeight -= MulDiv(pointsMore, static_cast<int>(dpi), 72);
     if (bold) font.lfWeight = FW_BOLD;
     font.lfUnderline = underline ? TRUE : FALSE;
-    return UniqueFont(CreateFontIndirectA(&font));
+    return UniqueFont(CreateFontIndirectW(&font));
 }
 
 SIZE OuterSizeFor(HWND window, int clientWidth, int clientHeight, UINT dpi) {

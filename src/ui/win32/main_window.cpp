@@ -17,7 +17,6 @@ namespace {
 constexpr int kClientWidth = 683;
 constexpr int kClientHeight = 464;
 constexpr int kBandHeight = 36;  // the accent band of the background, which holds the title
-constexpr int kButtonWidth = 90;
 constexpr int kButtonHeight = 26;
 constexpr int kPictureSize = 16;
 constexpr int kTitleIconSize = 20;
@@ -37,18 +36,20 @@ struct PictureButton {
     const char* tooltip;
 };
 
+// The buttons start where they always have; each reaches to 5 pixels before the next, the last to the list's
+// right edge, so that caption and picture fit in the wider fonts of some systems.
 constexpr std::array kPlaces{
     Place{IDC_FEEDBACK, 550, 20, 90, 14},
-    Place{IDC_RUN, 250, 46, kButtonWidth, kButtonHeight},
-    Place{IDC_SCHEDULE, 350, 46, kButtonWidth, kButtonHeight},
-    Place{IDC_OPTIONS, 445, 46, kButtonWidth, kButtonHeight},
-    Place{IDC_HELP_BUTTON, 550, 46, kButtonWidth, kButtonHeight},
+    Place{IDC_RUN, 250, 46, 95, kButtonHeight},
+    Place{IDC_SCHEDULE, 350, 46, 90, kButtonHeight},
+    Place{IDC_OPTIONS, 445, 46, 100, kButtonHeight},
+    Place{IDC_HELP_BUTTON, 550, 46, 100, kButtonHeight},
     Place{IDC_ROBOT_LIST, 33, 75, 617, 322},
     Place{IDC_STATUS, 33, 406, 210, 16},
-    Place{IDC_RECORD, 250, 401, kButtonWidth, kButtonHeight},
-    Place{IDC_EDIT, 350, 401, kButtonWidth, kButtonHeight},
-    Place{IDC_REMOVE, 445, 401, kButtonWidth, kButtonHeight},
-    Place{IDC_SHARE, 550, 401, kButtonWidth, kButtonHeight},
+    Place{IDC_RECORD, 250, 401, 95, kButtonHeight},
+    Place{IDC_EDIT, 350, 401, 90, kButtonHeight},
+    Place{IDC_REMOVE, 445, 401, 100, kButtonHeight},
+    Place{IDC_SHARE, 550, 401, 100, kButtonHeight},
 };
 
 constexpr std::array kPictureButtons{
