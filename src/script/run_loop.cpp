@@ -340,7 +340,7 @@ bool CMarquel_Script::SleepingEnds() {
     if (waitTiming.timeoutMs >= 0 && clock.PerformanceFrequency() > 0) {
         const std::int64_t end = CounterAfter(clock, waitTiming.startCounter, waitTiming.timeoutMs);
         if (end <= CounterAfter(clock, clock.PerformanceCounter(), kPollMs)) {
-            SleepUntilCounter(clock, end, keySender.win9xPlatform);
+            SleepUntilCounter(clock, end);
             return true;
         }
         clock.Sleep(kPollMs);

@@ -10,41 +10,41 @@ namespace {
 constexpr char kClassName[] = "TavrixInputRecordingWindow";
 constexpr int kWheelNotch = 120;
 
-void RegisterClassOnce(const char* name, WNDPROC procedure) {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = procedure;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszClassName = name;
-    RegisterClassA(&wc);  // fails harmlessly when an earlier window registered it
+bool RegisterClassOnce(const char* name) {
+    WNDCLASSEXA cls{};
+    cls.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    cls.lpszClassName = name;
+    return win32::RegisterWindowClass(cls);
 }
 
 }  // namespace
 
 InputRecordingWindow::InputRecordingWindow() {
-    RegisterClassOnce(kClassName, &InputRecordingWindow::Procedure);
-    RegisterClassOnce(kPaneClass, &InputRecordingWindow::Procedure);
+    if (!RegisterClassOnce(kClassName) || !RegisterClassOnce(kPaneClass)) return;
     const HINSTANCE instance = GetModuleHandleA(nullptr);
-    hwnd_ = CreateWindowExA(0, kClassName, kTitle, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 100,
-                            100, 400, 300, nullptr, nullptr, instance, nullptr);
-    if (hwnd_ == nullptr) return;
+    HWND window = Create(kClassName, kTitle, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 0, 100, 100,
+                         400, 300, nullptr, nullptr, instance);
+    if (window == nullptr) return;
     // The pane sits in the lower right of the client area; clicks above and left of it reach the window.
-    pane_ = CreateWindowExA(0, kPaneClass, "", WS_CHILD | WS_VISIBLE, 200, 150, 150, 80, hwnd_, nullptr,
-                            instance, nullptr);
-    // Messages before this point find no recorder and are not recorded.
-    for (HWND window : {hwnd_, pane_}) {
-        if (window != nullptr) SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    }
+    pane_.Create(kPaneClass, "", WS_CHILD | WS_VISIBLE, 0, 200, 150, 150, 80, window, nullptr, instance);
 }
 
 InputRecordingWindow::~InputRecordingWindow() {
-    if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+    Destroy();
     PumpMessages(0);
 }
 
-LRESULT CALLBACK InputRecordingWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<InputRecordingWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+LRESULT InputRecordingWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return Record(hwnd(), message, wParam, lParam) ? 0 : Window::HandleMessage(message, wParam, lParam);
+}
+
+LRESULT InputRecordingWindow::Pane::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return owner_.Record(hwnd(), message, wParam, lParam) ? 0
+                                                          : Window::HandleMessage(message, wParam, lParam);
+}
+
+bool InputRecordingWindow::Record(HWND from, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
@@ -56,15 +56,11 @@ LRESULT CALLBACK InputRecordingWindow::Procedure(HWND hwnd, UINT message, WPARAM
         case WM_MOUSEWHEEL:
         case WM_KEYDOWN:
         case WM_KEYUP:
-            if (self != nullptr) self->Record(hwnd, message, wParam, lParam);
-            return 0;
+            break;
         default:
-            return DefWindowProcA(hwnd, message, wParam, lParam);
+            return false;
     }
-}
-
-void InputRecordingWindow::Record(HWND from, UINT message, WPARAM wParam, LPARAM lParam) {
-    const std::string prefix = from == pane_ ? "pane:" : "";
+    const std::string prefix = from == pane_.hwnd() ? "pane:" : "";
     char entry[64];
     const int x = static_cast<short>(LOWORD(lParam));
     const int y = static_cast<short>(HIWORD(lParam));
@@ -102,10 +98,11 @@ void InputRecordingWindow::Record(HWND from, UINT message, WPARAM wParam, LPARAM
                       static_cast<unsigned>(wParam) & 0xFF);
     }
     entries_.push_back(prefix + entry);
+    return true;
 }
 
 bool InputRecordingWindow::BringToFront(DWORD timeoutMs) {
-    return BringWindowToFront(hwnd_, timeoutMs);
+    return BringWindowToFront(hwnd(), timeoutMs);
 }
 
 bool InputRecordingWindow::WaitForEntries(std::size_t count, DWORD timeoutMs) {
@@ -114,7 +111,7 @@ bool InputRecordingWindow::WaitForEntries(std::size_t count, DWORD timeoutMs) {
 
 POINT InputRecordingWindow::ScreenPoint(int clientX, int clientY) const {
     POINT p{clientX, clientY};
-    ClientToScreen(hwnd_, &p);
+    ClientToScreen(hwnd(), &p);
     return p;
 }
 

@@ -8,21 +8,21 @@
 #include <vector>
 
 #include "platform/types.h"
+#include "platform/win32/win32_window.h"
 
 namespace tavrix::test {
 
-class InputRecordingWindow {
+class InputRecordingWindow : public win32::Window {
   public:
     static constexpr char kTitle[] = "Input recording window";
     static constexpr char kPaneClass[] = "TavrixInputPane";
 
     InputRecordingWindow();
-    ~InputRecordingWindow();
+    ~InputRecordingWindow() override;
     InputRecordingWindow(const InputRecordingWindow&) = delete;
     InputRecordingWindow& operator=(const InputRecordingWindow&) = delete;
 
-    bool ok() const { return hwnd_ != nullptr && pane_ != nullptr; }
-    HWND hwnd() const { return hwnd_; }
+    bool ok() const { return hwnd() != nullptr && pane_.hwnd() != nullptr; }
     // Pumps this thread's messages until the window is in front with the focus; false after `timeoutMs`.
     bool BringToFront(DWORD timeoutMs = 10000);
     // Pumps this thread's messages until `count` entries were recorded; false after `timeoutMs`.
@@ -35,12 +35,26 @@ class InputRecordingWindow {
     std::string Recorded() const;
     void Clear() { entries_.clear(); }
 
-  private:
-    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    void Record(HWND from, UINT message, WPARAM wParam, LPARAM lParam);
+  protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    HWND hwnd_ = nullptr;
-    HWND pane_ = nullptr;
+  private:
+    // The child pane, whose input the window records too.
+    class Pane : public win32::Window {
+      public:
+        explicit Pane(InputRecordingWindow& owner) : owner_(owner) {}
+
+      protected:
+        LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+      private:
+        InputRecordingWindow& owner_;
+    };
+
+    // Records the message when it is one of those recorded; false otherwise.
+    bool Record(HWND from, UINT message, WPARAM wParam, LPARAM lParam);
+
+    Pane pane_{*this};
     std::vector<std::string> entries_;
 };
 

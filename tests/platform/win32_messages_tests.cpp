@@ -8,39 +8,41 @@
 #include <thread>
 
 #include "platform/win32/win32_messages.h"
+#include "platform/win32/win32_window.h"
 
 namespace tavrix {
 namespace {
 
-// Counts WM_APP in the int the window's user data points at.
-LRESULT CALLBACK CountingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_APP) {
-        if (auto* handled = reinterpret_cast<int*>(GetWindowLongPtrA(window, GWLP_USERDATA))) ++*handled;
+// A message-only window that counts the WM_APP it gets.
+class CountingWindow : public win32::Window {
+  public:
+    int handled = 0;
+
+  protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != WM_APP) return Window::HandleMessage(message, wParam, lParam);
+        ++handled;
         return 0;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
+};
 
 class Win32MessagesTest : public testing::Test {
   protected:
     void SetUp() override {
-        WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = CountingProc;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "TavrixPumpTest";
-        RegisterClassA(&windowClass);
-        window = CreateWindowA("TavrixPumpTest", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
+        WNDCLASSEXA cls{};
+        cls.lpszClassName = "TavrixPumpTest";
+        ASSERT_TRUE(win32::RegisterWindowClass(cls));
+        window = counter.Create("TavrixPumpTest", "", 0, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                GetModuleHandleA(nullptr));
         ASSERT_NE(window, nullptr);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&handled));
         while (pump.PumpPending()) {
         }
     }
-    void TearDown() override { DestroyWindow(window); }
 
     Win32Messages pump;
+    CountingWindow counter;
     HWND window = nullptr;
-    int handled = 0;
+    const int& handled = counter.handled;
 };
 
 TEST_F(Win32MessagesTest, PostedMessagesAreTakenByTheNextPump) {

@@ -1,6 +1,6 @@
 #include "screen/painted_window.h"
 
-#include "platform/win32/win32_window_handles.h"
+#include "platform/win32/win32_handles.h"
 
 namespace tavrix::test {
 
@@ -9,19 +9,18 @@ constexpr char kClassName[] = "TavrixPaintedWindow";
 }  // namespace
 
 PaintedWindow::PaintedWindow(int cursor) {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = &PaintedWindow::Procedure;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(cursor));
-    wc.lpszClassName = kClassName;
-    UnregisterClassA(kClassName, wc.hInstance);  // an earlier window may have registered another cursor
-    RegisterClassA(&wc);
-    hwnd_ = CreateWindowExA(WS_EX_TOPMOST, kClassName, "Tavrix painted window", WS_POPUP | WS_VISIBLE, kLeft,
-                            kTop, kWidth, kHeight, nullptr, nullptr, wc.hInstance, this);
+    const HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSEXA cls{};
+    cls.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(cursor));
+    cls.lpszClassName = kClassName;
+    UnregisterClassA(kClassName, instance);  // an earlier window may have registered another cursor
+    if (!win32::RegisterWindowClass(cls)) return;
+    Create(kClassName, "Tavrix painted window", WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST, kLeft, kTop, kWidth,
+           kHeight, nullptr, nullptr, instance);
 }
 
 PaintedWindow::~PaintedWindow() {
-    if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+    Destroy();
     PumpMessages(0);
 }
 
@@ -39,27 +38,20 @@ void PaintedWindow::Paint(HDC dc) const {
         const int x = (i % 2) * kBlockWidth;
         const int y = (i / 2) * kBlockHeight;
         const RECT block{x, y, x + kBlockWidth, y + kBlockHeight};
-        win32::GdiObject brush(CreateSolidBrush(colours[i]));
-        FillRect(dc, &block, static_cast<HBRUSH>(brush.get()));
+        win32::UniqueBrush brush(CreateSolidBrush(colours[i]));
+        FillRect(dc, &block, brush.get());
     }
     SetPixel(dc, kMarker.x, kMarker.y, kMarkerColour);
 }
 
-LRESULT CALLBACK PaintedWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+LRESULT PaintedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PAINT) return Window::HandleMessage(message, wParam, lParam);
+    {
+        win32::PaintDc dc(hwnd());
+        Paint(dc.get());
     }
-    auto* self = reinterpret_cast<PaintedWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (message == WM_PAINT && self != nullptr) {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(hwnd, &paint);
-        self->Paint(dc);
-        EndPaint(hwnd, &paint);
-        ++self->paints_;
-        return 0;
-    }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    ++paints_;
+    return 0;
 }
 
 }  // namespace tavrix::test

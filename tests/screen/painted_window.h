@@ -7,11 +7,12 @@
 #include <cstdint>
 
 #include "platform/types.h"
+#include "platform/win32/win32_window.h"
 #include "support/win32_message_pump.h"
 
 namespace tavrix::test {
 
-class PaintedWindow {
+class PaintedWindow : public win32::Window {
   public:
     // Where the window sits on the screen, and its blocks.
     static constexpr int kLeft = 200;
@@ -31,12 +32,11 @@ class PaintedWindow {
 
     // `cursor` is the system cursor (an IDC_* id) the window shows under the pointer.
     explicit PaintedWindow(int cursor);
-    ~PaintedWindow();
+    ~PaintedWindow() override;
     PaintedWindow(const PaintedWindow&) = delete;
     PaintedWindow& operator=(const PaintedWindow&) = delete;
 
-    bool ok() const { return hwnd_ != nullptr; }
-    HWND hwnd() const { return hwnd_; }
+    bool ok() const { return hwnd() != nullptr; }
     // The colour the window paints at a point of its own (window coordinates).
     static std::uint32_t ColourAt(Point at);
     // Pumps this thread's messages until `condition` holds; false after `timeoutMs`.
@@ -51,11 +51,12 @@ class PaintedWindow {
     }
     int paints() const { return paints_; }
 
+  protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
   private:
-    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void Paint(HDC dc) const;
 
-    HWND hwnd_ = nullptr;
     int paints_ = 0;
 };
 

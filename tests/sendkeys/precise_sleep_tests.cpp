@@ -43,7 +43,6 @@ class RecordingClock : public Clock {
 struct SleepCase {
     const char* name;
     int ms;
-    bool win9x;
     std::int64_t frequency;
     int sleepPercent;
     std::vector<std::uint32_t> expectedSleeps;  // empty: only the bounds are checked
@@ -59,7 +58,7 @@ class PreciseSleepTest : public ::testing::TestWithParam<SleepCase> {};
 TEST_P(PreciseSleepTest, SleepsTheBulkAndSpinsTheRestNeverEndingEarly) {
     const SleepCase& c = GetParam();
     RecordingClock clock(c.frequency, c.sleepPercent);
-    PreciseSleep(clock, c.ms, c.win9x);
+    PreciseSleep(clock, c.ms);
     if (!c.expectedSleeps.empty()) {
         EXPECT_EQ(clock.sleeps, c.expectedSleeps);
     }
@@ -74,18 +73,16 @@ TEST_P(PreciseSleepTest, SleepsTheBulkAndSpinsTheRestNeverEndingEarly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Waits, PreciseSleepTest,
-    ::testing::Values(SleepCase{"NegativeReturnsAtOnce", -1, false, 1'000'000, 100, {}},
-                      SleepCase{"ZeroYieldsOnce", 0, false, 1'000'000, 100, {0}},
-                      SleepCase{"TwoMillisecondsOnlySpin", 2, false, 1'000'000, 100, Then({}, 20)},
-                      SleepCase{"ShortWaitSleepsThenSpins", 3, false, 1'000'000, 100, Then({1}, 20)},
-                      SleepCase{"LongWaitSleepsThenSpins", 1000, false, 1'000'000, 100, Then({998}, 20)},
-                      SleepCase{"OldPlatformSpinsItsTick", 30, true, 1'000'000, 100, Then({}, 300)},
-                      SleepCase{"OldPlatformSleepsAboveItsTick", 100, true, 1'000'000, 100, Then({45}, 550)},
-                      SleepCase{"EarlyWakingSleepSleepsAgain", 20, false, 1'000'000, 50,
+    ::testing::Values(SleepCase{"NegativeReturnsAtOnce", -1, 1'000'000, 100, {}},
+                      SleepCase{"ZeroYieldsOnce", 0, 1'000'000, 100, {0}},
+                      SleepCase{"TwoMillisecondsOnlySpin", 2, 1'000'000, 100, Then({}, 20)},
+                      SleepCase{"ShortWaitSleepsThenSpins", 3, 1'000'000, 100, Then({1}, 20)},
+                      SleepCase{"LongWaitSleepsThenSpins", 1000, 1'000'000, 100, Then({998}, 20)},
+                      SleepCase{"EarlyWakingSleepSleepsAgain", 20, 1'000'000, 50,
                                 Then({18, 9, 4, 2, 1, 1}, 25)},
-                      SleepCase{"OvershootingSleepEndsAtOnce", 20, false, 1'000'000, 200, {18}},
-                      SleepCase{"CoarseCounterIsNotRoundedDown", 7, false, 32'768, 100, {}},
-                      SleepCase{"NoCounterSleeps", 3, false, 0, 100, {3}}),
+                      SleepCase{"OvershootingSleepEndsAtOnce", 20, 1'000'000, 200, {18}},
+                      SleepCase{"CoarseCounterIsNotRoundedDown", 7, 32'768, 100, {}},
+                      SleepCase{"NoCounterSleeps", 3, 0, 100, {3}}),
     [](const ::testing::TestParamInfo<SleepCase>& info) { return std::string(info.param.name); });
 
 // On the virtual clock, whose yields cost 10 us, every length ends no earlier and at most one yield later.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/win32/win32_handles.h"
 #include "support/win32_message_pump.h"
 
 namespace tavrix::test {
@@ -11,30 +12,23 @@ constexpr char kClassName[] = "TavrixKeyRecordingWindow";
 }  // namespace
 
 KeyRecordingWindow::KeyRecordingWindow() {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = &KeyRecordingWindow::Procedure;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = kClassName;
-    RegisterClassA(&wc);  // fails harmlessly when an earlier window registered it
-    hwnd_ = CreateWindowExA(0, kClassName, "Key recording window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
-                            300, 200, nullptr, nullptr, wc.hInstance, this);
+    WNDCLASSEXA cls{};
+    cls.lpszClassName = kClassName;
+    if (!win32::RegisterWindowClass(cls)) return;
+    Create(kClassName, "Key recording window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 100, 100, 300, 200,
+           nullptr, nullptr, GetModuleHandleA(nullptr));
 }
 
 KeyRecordingWindow::~KeyRecordingWindow() {
-    if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+    Destroy();
     PumpMessages(0);
 }
 
 WindowId KeyRecordingWindow::id() const {
-    return WindowId{static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(hwnd_))};
+    return win32::ToWindowId(hwnd());
 }
 
-LRESULT CALLBACK KeyRecordingWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<KeyRecordingWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+LRESULT KeyRecordingWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_KEYDOWN:
         case WM_KEYUP:
@@ -42,15 +36,15 @@ LRESULT CALLBACK KeyRecordingWindow::Procedure(HWND hwnd, UINT message, WPARAM w
         case WM_SYSKEYDOWN:
         case WM_SYSKEYUP:
         case WM_SYSCHAR:
-            if (self != nullptr) self->messages_.push_back({message, wParam});
+            messages_.push_back({message, wParam});
             return 0;
         default:
-            return DefWindowProcA(hwnd, message, wParam, lParam);
+            return Window::HandleMessage(message, wParam, lParam);
     }
 }
 
 bool KeyRecordingWindow::BringToFront(DWORD timeoutMs) {
-    return BringWindowToFront(hwnd_, timeoutMs);
+    return BringWindowToFront(hwnd(), timeoutMs);
 }
 
 bool KeyRecordingWindow::WaitForMessages(std::size_t count, DWORD timeoutMs) {

@@ -8,17 +8,18 @@
 #include <vector>
 
 #include "platform/types.h"
+#include "platform/win32/win32_window.h"
 
 namespace tavrix::test {
 
-class KeyRecordingWindow {
+class KeyRecordingWindow : public win32::Window {
   public:
     KeyRecordingWindow();
-    ~KeyRecordingWindow();
+    ~KeyRecordingWindow() override;
     KeyRecordingWindow(const KeyRecordingWindow&) = delete;
     KeyRecordingWindow& operator=(const KeyRecordingWindow&) = delete;
 
-    bool ok() const { return hwnd_ != nullptr; }
+    bool ok() const { return hwnd() != nullptr; }
     WindowId id() const;
     // Pumps this thread's messages until the window is in front with the focus; false after `timeoutMs`.
     bool BringToFront(DWORD timeoutMs = 10000);
@@ -29,14 +30,15 @@ class KeyRecordingWindow {
     std::string Recorded() const;
     void Clear() { messages_.clear(); }
 
+  protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
   private:
     struct KeyMessage {
         UINT message;
         WPARAM wParam;
     };
-    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-    HWND hwnd_ = nullptr;
     std::vector<KeyMessage> messages_;
 };
 

@@ -25,17 +25,17 @@ std::string CommandLine(const std::string& program, const std::vector<std::strin
 }
 
 // A file the child writes as its standard output or error.
-win32::FileHandle InheritableFile(const std::string& path, DWORD access, DWORD disposition) {
+win32::UniqueFileHandle InheritableFile(const std::string& path, DWORD access, DWORD disposition) {
     SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
-    return win32::FileHandle(CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                                         disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return win32::UniqueFileHandle(CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                               &inherit, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 }  // namespace
 
 struct ChildProcess::State {
-    PROCESS_INFORMATION info{};
-    bool started = false;
+    win32::UniqueKernelHandle process;
+    win32::UniqueKernelHandle thread;
 };
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args)
@@ -43,8 +43,13 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     std::string commandLine = CommandLine(program, args);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    state_->started = CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                     nullptr, &startup, &state_->info) != 0;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info)) {
+        return;
+    }
+    state_->process.reset(info.hProcess);
+    state_->thread.reset(info.hThread);
 }
 
 ChildProcess::~ChildProcess() {
@@ -52,16 +57,15 @@ ChildProcess::~ChildProcess() {
 }
 
 bool ChildProcess::running() const {
-    return state_->started;
+    return state_->process.valid();
 }
 
 void ChildProcess::Kill() {
-    if (!state_->started) return;
-    TerminateProcess(state_->info.hProcess, 9);
-    WaitForSingleObject(state_->info.hProcess, INFINITE);
-    CloseHandle(state_->info.hThread);
-    CloseHandle(state_->info.hProcess);
-    state_->started = false;
+    if (!state_->process) return;
+    TerminateProcess(state_->process.get(), 9);
+    WaitForSingleObject(state_->process.get(), INFINITE);
+    state_->thread.reset();
+    state_->process.reset();
 }
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
@@ -69,9 +73,9 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     ProgramRun run;
     TempFolder streams;
     {
-        win32::FileHandle input = InheritableFile("NUL", GENERIC_READ, OPEN_EXISTING);
-        win32::FileHandle output = InheritableFile(streams.Join("out"), GENERIC_WRITE, CREATE_ALWAYS);
-        win32::FileHandle errors = InheritableFile(streams.Join("err"), GENERIC_WRITE, CREATE_ALWAYS);
+        win32::UniqueFileHandle input = InheritableFile("NUL", GENERIC_READ, OPEN_EXISTING);
+        win32::UniqueFileHandle output = InheritableFile(streams.Join("out"), GENERIC_WRITE, CREATE_ALWAYS);
+        win32::UniqueFileHandle errors = InheritableFile(streams.Join("err"), GENERIC_WRITE, CREATE_ALWAYS);
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESTDHANDLES;
@@ -84,7 +88,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
                             workingFolder.c_str(), &startup, &info)) {
             return run;
         }
-        win32::FileHandle process(info.hProcess), thread(info.hThread);
+        win32::UniqueKernelHandle process(info.hProcess), thread(info.hThread);
         if (WaitForSingleObject(process.get(), timeoutMs) != WAIT_OBJECT_0) {
             TerminateProcess(process.get(), 9);
             WaitForSingleObject(process.get(), INFINITE);

@@ -81,7 +81,10 @@ void Notified(HWND window, int id, int code, HWND control) {
     }
 }
 
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+}  // namespace
+
+LRESULT ControlWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND window = hwnd();
     switch (message) {
         case WM_CREATE:
             MakeControls(window);
@@ -99,23 +102,20 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             PostQuitMessage(0);
             return 0;
         default:
-            return DefWindowProcA(window, message, wParam, lParam);
+            return Window::HandleMessage(message, wParam, lParam);
     }
 }
 
-}  // namespace
-
-HWND CreateControlWindow() {
+HWND ControlWindow::Create() {
     INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&classes);
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "TavrixControlTest";
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    RegisterClassA(&windowClass);
-    HWND window = CreateWindowExA(0, "TavrixControlTest", "Tavrix Control Test", WS_OVERLAPPEDWINDOW, 50, 60,
-                                  420, 300, nullptr, MakeMenu(), windowClass.hInstance, nullptr);
+    WNDCLASSEXA cls{};
+    cls.lpszClassName = "TavrixControlTest";
+    cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    if (!tavrix::win32::RegisterWindowClass(cls)) return nullptr;
+    // The window takes the menu; the menu is destroyed with it.
+    HWND window = Window::Create("TavrixControlTest", "Tavrix Control Test", WS_OVERLAPPEDWINDOW, 0, 50, 60,
+                                 420, 300, nullptr, MakeMenu(), GetModuleHandleA(nullptr));
     ShowWindow(window, SW_SHOW);
     return window;
 }

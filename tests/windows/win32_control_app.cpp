@@ -3,6 +3,7 @@
 #include "windows/control_window.h"
 
 int main() {
-    CreateControlWindow();
+    ControlWindow window;
+    window.Create();
     return PumpUntilQuit();
 }

@@ -39,7 +39,8 @@ class OwnControlWindow {
         std::promise<HWND> made;
         std::future<HWND> window = made.get_future();
         thread_ = std::thread([&made] {
-            made.set_value(CreateControlWindow());
+            ControlWindow window;
+            made.set_value(window.Create());
             PumpUntilQuit();
         });
         window_ = window.get();

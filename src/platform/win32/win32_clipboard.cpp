@@ -23,22 +23,11 @@ class ClipboardOpen {
     bool open = false;
 };
 
-struct GlobalLockScope {
-    explicit GlobalLockScope(HGLOBAL memory) : memory(memory), data(memory ? GlobalLock(memory) : nullptr) {}
-    ~GlobalLockScope() {
-        if (data) GlobalUnlock(memory);
-    }
-    GlobalLockScope(const GlobalLockScope&) = delete;
-    GlobalLockScope& operator=(const GlobalLockScope&) = delete;
-    HGLOBAL memory;
-    void* data;
-};
-
 }  // namespace
 
 bool Win32Clipboard::Open() {
     if (!owner_.get()) {
-        owner_.Reset(CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+        owner_.reset(CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                      GetModuleHandleA(nullptr), nullptr));
     }
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
@@ -54,7 +43,7 @@ std::optional<std::string> Win32Clipboard::GetText() {
     clipboard.open = Open();
     if (!clipboard.open) return std::nullopt;
     HGLOBAL memory = GetClipboardData(CF_TEXT);
-    GlobalLockScope lock(memory);
+    win32::GlobalLockScope lock(memory);
     if (!lock.data) return std::nullopt;
     // The text ends at its zero, or at the end of the memory when a program put it there without one.
     const char* text = static_cast<const char*>(lock.data);
@@ -63,22 +52,17 @@ std::optional<std::string> Win32Clipboard::GetText() {
 }
 
 bool Win32Clipboard::PutText(const std::string& text) {
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    win32::UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, text.size() + 1));
     if (!memory) return false;
     {
-        GlobalLockScope lock(memory);
-        if (!lock.data) {
-            GlobalFree(memory);
-            return false;
-        }
+        win32::GlobalLockScope lock(memory.get());
+        if (!lock.data) return false;
         std::memcpy(lock.data, text.c_str(), text.size() + 1);
     }
     ClipboardOpen clipboard;
     clipboard.open = Open();
-    if (!clipboard.open || !EmptyClipboard() || !SetClipboardData(CF_TEXT, memory)) {
-        GlobalFree(memory);
-        return false;
-    }
+    if (!clipboard.open || !EmptyClipboard() || !SetClipboardData(CF_TEXT, memory.get())) return false;
+    memory.release();  // the clipboard's now
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/clipboard.h"
-#include "platform/win32/win32_window_handles.h"
+#include "platform/win32/win32_handles.h"
 
 namespace tavrix {
 
@@ -13,7 +13,7 @@ class Win32Clipboard : public Clipboard {
 
   private:
     bool Open();
-    win32::WindowHandle owner_;
+    win32::UniqueWindow owner_;
 };
 
 }  // namespace tavrix

@@ -9,15 +9,14 @@
 #include <thread>
 #include <vector>
 
+#include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_wide_text.h"
 
 namespace tavrix {
 
-namespace {
+using win32::ToHwnd;
 
-HWND ToHwnd(WindowId id) {
-    return reinterpret_cast<HWND>(static_cast<UINT_PTR>(id.value));
-}
+namespace {
 
 // The shell's item-id lists are freed with the COM task allocator.
 struct PidlOwner {
@@ -25,20 +24,6 @@ struct PidlOwner {
     ~PidlOwner() {
         if (pidl) CoTaskMemFree(pidl);
     }
-};
-
-// COM stays initialised for the dialog's lifetime on this thread.
-class ComScope {
-  public:
-    ComScope() : ok_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ~ComScope() {
-        if (ok_) CoUninitialize();
-    }
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-
-  private:
-    bool ok_;
 };
 
 // The answer a box ended by its time-out gives; no button has it.
@@ -152,7 +137,7 @@ std::optional<std::vector<std::string>> Win32Dialogs::ChooseFiles(const FileDial
 }
 
 std::optional<std::string> Win32Dialogs::ChooseFolder(const FolderDialogRequest& request) {
-    ComScope com;
+    win32::ComInit com;  // for the dialog's lifetime on this thread
     PidlOwner root;
     if (!request.root.empty()) {
         std::wstring wide = win32::WideFromAnsi(request.root);

@@ -3,9 +3,26 @@
 #include <memory>
 
 #include "platform/dialogs.h"
-#include "platform/win32/win32_window_handles.h"
+#include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_tray_tip.h"
+#include "platform/win32/win32_window.h"
 
 namespace tavrix {
+
+namespace win32 {
+
+// A window shown by a built-in with the fonts and bitmap its children draw with; the window goes first.
+struct ShownWindow {
+    UniqueFont font;
+    UniqueFont boldFont;
+    UniqueBitmap bitmap;
+    Window window;
+    HWND progressBar = nullptr;
+    HWND mainLabel = nullptr;
+    HWND subLabel = nullptr;
+};
+
+}  // namespace win32
 
 class Win32Dialogs : public Dialogs {
   public:
@@ -35,7 +52,7 @@ class Win32Dialogs : public Dialogs {
   private:
     std::unique_ptr<win32::ShownWindow> splash_;
     std::unique_ptr<win32::ShownWindow> progress_;
-    win32::WindowHandle trayHost_;
+    win32::TrayHost trayHost_;
     void* savedCursor_ = nullptr;  // the cursor to restore when the busy scope ends
     int busyDepth_ = 0;
 };

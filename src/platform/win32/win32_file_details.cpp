@@ -1,13 +1,16 @@
 // Searches, attributes, times and renames of the Windows file system.
 #include <windows.h>
 
+#include <utility>
+
 #include "platform/path.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_handles.h"
 
 namespace tavrix {
 
-using win32::FileHandle;
+using win32::UniqueFileHandle;
+using win32::UniqueFindHandle;
 
 namespace {
 
@@ -18,10 +21,8 @@ FoundFile ToFound(const WIN32_FIND_DATAA& data) {
 
 class Win32FileSearch : public FileSearch {
   public:
-    Win32FileSearch(HANDLE find, const WIN32_FIND_DATAA& first) : find_(find), pending_(ToFound(first)) {}
-    ~Win32FileSearch() override { FindClose(find_); }
-    Win32FileSearch(const Win32FileSearch&) = delete;
-    Win32FileSearch& operator=(const Win32FileSearch&) = delete;
+    Win32FileSearch(UniqueFindHandle find, const WIN32_FIND_DATAA& first)
+        : find_(std::move(find)), pending_(ToFound(first)) {}
 
     std::optional<FoundFile> Next() override {
         if (pending_) {
@@ -30,20 +31,20 @@ class Win32FileSearch : public FileSearch {
             return first;
         }
         WIN32_FIND_DATAA data{};
-        if (!FindNextFileA(find_, &data)) return std::nullopt;
+        if (!FindNextFileA(find_.get(), &data)) return std::nullopt;
         return ToFound(data);
     }
 
   private:
-    HANDLE find_;
+    UniqueFindHandle find_;
     std::optional<FoundFile> pending_;
 };
 
 // Folders open only with backup semantics; only the attributes are read or written.
-FileHandle OpenForTimes(const std::string& path, DWORD access) {
-    return FileHandle(CreateFileA(path.c_str(), access,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+UniqueFileHandle OpenForTimes(const std::string& path, DWORD access) {
+    return UniqueFileHandle(CreateFileA(path.c_str(), access,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
 
 FILETIME* Pick(FileTimeKind kind, FILETIME& modified, FILETIME& created, FILETIME& accessed) {
@@ -74,9 +75,9 @@ std::unique_ptr<FileStream> Win32Files::OpenStream(const std::string& path, Stre
 
 std::unique_ptr<FileSearch> Win32Files::Find(const std::string& pattern) {
     WIN32_FIND_DATAA data{};
-    HANDLE find = FindFirstFileA(pattern.c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE) return nullptr;
-    return std::make_unique<Win32FileSearch>(find, data);
+    UniqueFindHandle find(FindFirstFileA(pattern.c_str(), &data));
+    if (!find) return nullptr;
+    return std::make_unique<Win32FileSearch>(std::move(find), data);
 }
 
 std::optional<std::uint32_t> Win32Files::Attributes(const std::string& path) {
@@ -90,8 +91,8 @@ bool Win32Files::SetAttributes(const std::string& path, std::uint32_t attributes
 }
 
 std::optional<FileStamp> Win32Files::ReadTime(const std::string& path, FileTimeKind kind) {
-    FileHandle file = OpenForTimes(path, FILE_READ_ATTRIBUTES);
-    if (!file.ok()) return std::nullopt;
+    UniqueFileHandle file = OpenForTimes(path, FILE_READ_ATTRIBUTES);
+    if (!file) return std::nullopt;
     FILETIME modified{}, created{}, accessed{};
     if (!::GetFileTime(file.get(), &created, &accessed, &modified)) return std::nullopt;
     SYSTEMTIME utc{}, local{};
@@ -114,8 +115,8 @@ bool Win32Files::WriteTime(const std::string& path, FileTimeKind kind, const Fil
     if (!TzSpecificLocalTimeToSystemTime(nullptr, &local, &utc) || !SystemTimeToFileTime(&utc, &time)) {
         return false;
     }
-    FileHandle file = OpenForTimes(path, FILE_WRITE_ATTRIBUTES);
-    if (!file.ok()) return false;
+    UniqueFileHandle file = OpenForTimes(path, FILE_WRITE_ATTRIBUTES);
+    if (!file) return false;
     FILETIME* created = kind == FileTimeKind::Created ? &time : nullptr;
     FILETIME* accessed = kind == FileTimeKind::Accessed ? &time : nullptr;
     FILETIME* modified = kind == FileTimeKind::Modified ? &time : nullptr;

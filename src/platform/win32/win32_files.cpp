@@ -7,14 +7,14 @@
 
 namespace tavrix {
 
-using win32::FileHandle;
-using win32::FindHandle;
+using win32::UniqueFileHandle;
+using win32::UniqueFindHandle;
 
 std::vector<DirEntry> Win32Files::List(const std::string& folder, const std::string& pattern) {
     std::vector<DirEntry> entries;
     WIN32_FIND_DATAA data{};
-    FindHandle find(FindFirstFileA(JoinPath(folder, pattern).c_str(), &data));
-    if (!find.ok()) return entries;
+    UniqueFindHandle find(FindFirstFileA(JoinPath(folder, pattern).c_str(), &data));
+    if (!find) return entries;
     do {
         entries.push_back({data.cFileName, (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
     } while (FindNextFileA(find.get(), &data));
@@ -22,9 +22,9 @@ std::vector<DirEntry> Win32Files::List(const std::string& folder, const std::str
 }
 
 WriteProbe Win32Files::ProbeWrite(const std::string& path) {
-    FileHandle file(
+    UniqueFileHandle file(
         CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.ok()) return WriteProbe::Openable;
+    if (file) return WriteProbe::Openable;
     DWORD error = GetLastError();
     return (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) ? WriteProbe::NotFound
                                                                             : WriteProbe::Unopenable;
@@ -48,9 +48,9 @@ bool Win32Files::Remove(const std::string& path) {
 }
 
 std::optional<std::string> Win32Files::ReadAll(const std::string& path) {
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.ok()) return std::nullopt;
+    UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return std::nullopt;
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -68,13 +68,14 @@ bool Win32Files::WriteAllAtomic(const std::string& path, const std::string& byte
     if (!GetTempFileNameA(folder.empty() ? "." : folder.c_str(), "tvx", 0, temp)) return false;
     bool written = false;
     {
-        FileHandle file(
+        UniqueFileHandle file(
             CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (file.ok()) {
+        if (file) {
             DWORD done = 0;
             written = WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) &&
                       done == bytes.size() && FlushFileBuffers(file.get());
-            written = file.Reset() && written;
+            // Closing writes what the system still holds; a failure there loses the text.
+            written = CloseHandle(file.release()) != 0 && written;
         }
     }
     if (!written || !MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

@@ -2,63 +2,51 @@
 
 #include <windows.h>
 
-#include "platform/win32/win32_window_handles.h"
+#include "platform/win32/win32_window.h"
 
 namespace tavrix {
 
-struct Win32Hotkeys::Window {
-    win32::WindowHandle handle;
-};
+// A message-only window that hands its WM_HOTKEY to the hotkeys.
+class Win32Hotkeys::HotkeyWindow : public win32::Window {
+  public:
+    explicit HotkeyWindow(Win32Hotkeys& owner) : owner_(owner) {}
 
-namespace {
-
-LRESULT CALLBACK HotkeyWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_HOTKEY) {
-        if (auto* owner = reinterpret_cast<Win32Hotkeys*>(GetWindowLongPtrA(window, GWLP_USERDATA))) {
-            owner->Deliver(static_cast<int>(wParam));
-        }
+  protected:
+    LRESULT HandleMessage(UINT msg, WPARAM w, LPARAM l) override {
+        if (msg != WM_HOTKEY) return Window::HandleMessage(msg, w, l);
+        owner_.Deliver(static_cast<int>(w));
         return 0;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
 
-bool RegisterHotkeyWindowClass() {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = HotkeyWindowProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = kHotkeyWindowClass;
-    return RegisterClassA(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-}
+  private:
+    Win32Hotkeys& owner_;
+};
 
-}  // namespace
-
-Win32Hotkeys::Win32Hotkeys() : window_(std::make_unique<Window>()) {}
+Win32Hotkeys::Win32Hotkeys() : window_(std::make_unique<HotkeyWindow>(*this)) {}
 
 Win32Hotkeys::~Win32Hotkeys() {
-    for (const auto& [id, onPress] : registered_) UnregisterHotKey(window_->handle.get(), id);
+    for (const auto& [id, onPress] : registered_) UnregisterHotKey(window_->hwnd(), id);
 }
 
 bool Win32Hotkeys::EnsureWindow() {
-    if (window_->handle.get()) return true;
-    if (!RegisterHotkeyWindowClass()) return false;
-    HWND window = CreateWindowExA(0, kHotkeyWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                  GetModuleHandleA(nullptr), nullptr);
-    if (!window) return false;
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    window_->handle.Reset(window);
-    return true;
+    if (window_->hwnd()) return true;
+    WNDCLASSEXA cls{};
+    cls.lpszClassName = kHotkeyWindowClass;
+    return win32::RegisterWindowClass(cls) &&
+           window_->Create(kHotkeyWindowClass, "", 0, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                           GetModuleHandleA(nullptr)) != nullptr;
 }
 
 bool Win32Hotkeys::Register(int id, unsigned modifiers, std::uint8_t vk, std::function<void()> onPress) {
     if (registered_.count(id) || !EnsureWindow()) return false;
-    if (!RegisterHotKey(window_->handle.get(), id, modifiers, vk)) return false;
+    if (!RegisterHotKey(window_->hwnd(), id, modifiers, vk)) return false;
     registered_[id] = std::move(onPress);
     return true;
 }
 
 void Win32Hotkeys::Unregister(int id) {
     if (!registered_.erase(id)) return;
-    UnregisterHotKey(window_->handle.get(), id);
+    UnregisterHotKey(window_->hwnd(), id);
 }
 
 // "#123" would name the integer atom 123 instead of a string atom; a leading blank keeps such a text apart.

@@ -28,10 +28,10 @@ class Win32Hotkeys : public Hotkeys {
     void Deliver(int id);
 
   private:
-    struct Window;
+    class HotkeyWindow;
     bool EnsureWindow();
 
-    std::unique_ptr<Window> window_;
+    std::unique_ptr<HotkeyWindow> window_;
     std::map<int, std::function<void()>> registered_;
 };
 

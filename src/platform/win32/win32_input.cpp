@@ -6,16 +6,8 @@
 
 namespace tavrix {
 
-namespace {
-
-HWND ToHwnd(WindowId id) {
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(id.value));
-}
-WindowId ToId(HWND hwnd) {
-    return WindowId{static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(hwnd))};
-}
-
-}  // namespace
+using win32::ToHwnd;
+using win32::ToWindowId;
 
 void Win32Input::SendKeyEvent(std::uint8_t vk, std::uint8_t scan, unsigned flags) {
     keybd_event(vk, scan, flags, 0);
@@ -83,7 +75,7 @@ bool Win32Input::AttachThreadInput(std::uint32_t from, std::uint32_t to, bool at
 }
 
 WindowId Win32Input::ForegroundWindow() {
-    return ToId(GetForegroundWindow());
+    return ToWindowId(GetForegroundWindow());
 }
 
 bool Win32Input::SetForegroundWindow(WindowId window) {
@@ -91,11 +83,11 @@ bool Win32Input::SetForegroundWindow(WindowId window) {
 }
 
 WindowId Win32Input::TaskbarWindow() {
-    return ToId(FindWindowA("Shell_TrayWnd", nullptr));
+    return ToWindowId(FindWindowA("Shell_TrayWnd", nullptr));
 }
 
 WindowId Win32Input::ParentWindow(WindowId window) {
-    return ToId(GetParent(ToHwnd(window)));
+    return ToWindowId(GetParent(ToHwnd(window)));
 }
 
 bool Win32Input::IsMinimized(WindowId window) {

@@ -4,6 +4,7 @@
 
 #include <tlhelp32.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/path.h"
@@ -12,17 +13,18 @@
 
 namespace tavrix {
 
-using win32::FileHandle;
+using win32::UniqueFileHandle;
+using win32::UniqueKernelHandle;
 
 namespace {
 
 using LogonFunction = BOOL(WINAPI*)(LPCWSTR, LPCWSTR, LPCWSTR, DWORD, LPCWSTR, LPWSTR, DWORD, LPVOID, LPCWSTR,
                                     LPSTARTUPINFOW, LPPROCESS_INFORMATION);
 
-// Present from Windows 2000 on; looked up so that the program starts where it is missing.
+// Present from Windows 2000 on; looked up so that the program starts where it is missing. The library is
+// loaded with the program, which imports its token functions.
 LogonFunction FindLogonFunction() {
     HMODULE advapi = GetModuleHandleA("advapi32.dll");
-    if (!advapi) advapi = LoadLibraryA("advapi32.dll");
     if (!advapi) return nullptr;
     return reinterpret_cast<LogonFunction>(
         reinterpret_cast<void*>(GetProcAddress(advapi, "CreateProcessWithLogonW")));
@@ -41,7 +43,7 @@ std::string SystemErrorText(DWORD error) {
 
 class Win32Child : public ChildProcess {
   public:
-    explicit Win32Child(HANDLE process) : process_(process) {}
+    explicit Win32Child(UniqueKernelHandle process) : process_(std::move(process)) {}
     std::uint32_t ExitCode() override {
         DWORD code = 0;
         if (!GetExitCodeProcess(process_.get(), &code)) return 1;
@@ -49,13 +51,13 @@ class Win32Child : public ChildProcess {
     }
 
   private:
-    FileHandle process_;
+    UniqueKernelHandle process_;
 };
 
 bool EnableShutdownPrivilege() {
     HANDLE raw = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &raw)) return false;
-    FileHandle token(raw);
+    UniqueKernelHandle token(raw);
     TOKEN_PRIVILEGES privileges{};
     if (!LookupPrivilegeValueA(nullptr, "SeShutdownPrivilege", &privileges.Privileges[0].Luid)) return false;
     privileges.PrivilegeCount = 1;
@@ -67,8 +69,8 @@ bool EnableShutdownPrivilege() {
 }  // namespace
 
 std::optional<std::vector<ProcessEntry>> Win32Processes::List() {
-    FileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    if (!snapshot.ok()) return std::nullopt;
+    UniqueFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot) return std::nullopt;
     std::vector<ProcessEntry> entries;
     PROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
@@ -80,13 +82,13 @@ std::optional<std::vector<ProcessEntry>> Win32Processes::List() {
 }
 
 bool Win32Processes::Terminate(std::uint32_t pid, std::uint32_t exitCode) {
-    FileHandle process(OpenProcess(PROCESS_ALL_ACCESS, FALSE, pid));
-    return process.ok() && TerminateProcess(process.get(), exitCode) != 0;
+    UniqueKernelHandle process(OpenProcess(PROCESS_ALL_ACCESS, FALSE, pid));
+    return process && TerminateProcess(process.get(), exitCode) != 0;
 }
 
 bool Win32Processes::SetPriority(std::uint32_t pid, std::uint32_t priorityClass) {
-    FileHandle process(OpenProcess(PROCESS_SET_INFORMATION, FALSE, pid));
-    return process.ok() && SetPriorityClass(process.get(), priorityClass) != 0;
+    UniqueKernelHandle process(OpenProcess(PROCESS_SET_INFORMATION, FALSE, pid));
+    return process && SetPriorityClass(process.get(), priorityClass) != 0;
 }
 
 StartResult Win32Processes::Start(const StartRequest& request) {
@@ -125,14 +127,11 @@ StartResult Win32Processes::Start(const StartRequest& request) {
         result.errorText = SystemErrorText(GetLastError());
         return result;
     }
-    CloseHandle(info.hThread);
+    UniqueKernelHandle thread(info.hThread);
+    UniqueKernelHandle process(info.hProcess);
     result.status = StartStatus::Started;
     result.pid = info.dwProcessId;
-    if (request.keepChild) {
-        result.child = std::make_unique<Win32Child>(info.hProcess);
-    } else {
-        CloseHandle(info.hProcess);
-    }
+    if (request.keepChild) result.child = std::make_unique<Win32Child>(std::move(process));
     return result;
 }
 

@@ -4,31 +4,14 @@
 
 #include <vector>
 
+#include "platform/win32/win32_handles.h"
+
 namespace tavrix {
 
 namespace {
 
-// Owns an open key; predefined roots are never closed.
-class RegKey {
-  public:
-    RegKey() = default;
-    ~RegKey() { Reset(); }
-    RegKey(const RegKey&) = delete;
-    RegKey& operator=(const RegKey&) = delete;
-    HKEY get() const { return key_; }
-    HKEY* out() {
-        Reset();
-        return &key_;
-    }
-    bool ok() const { return key_ != nullptr; }
-
-  private:
-    void Reset() {
-        if (key_) RegCloseKey(key_);
-        key_ = nullptr;
-    }
-    HKEY key_ = nullptr;
-};
+// Only opened keys are owned; the predefined roots are never closed.
+using RegKey = win32::UniqueRegKey;
 
 HKEY Predefined(RegistryRoot root) {
     switch (root) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/win32/win32_window_handles.h"
+#include "platform/win32/win32_handles.h"
 
 namespace tavrix {
 
@@ -39,7 +39,7 @@ int BandRows(int width) {
 struct Win32Screen::Capture {
     Capture(HDC screen, int w, int h) : width(w), height(h) {
         const BITMAPINFO info = TopDownBitmap(width, height);
-        bitmap.Reset(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        bitmap.reset(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
         if (bitmap.get() && bits) memory.emplace(screen, bitmap.get());
     }
     bool ok() const { return memory && memory->ok(); }
@@ -63,8 +63,8 @@ struct Win32Screen::Capture {
 
     int width;
     int height;
-    void* bits = nullptr;     // owned by the bitmap
-    win32::GdiObject bitmap;  // declared before the memory context, which must let go of it first
+    void* bits = nullptr;        // owned by the bitmap
+    win32::UniqueBitmap bitmap;  // declared before the memory context, which must let go of it first
     std::optional<win32::MemoryDc> memory;
 };
 

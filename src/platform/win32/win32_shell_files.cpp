@@ -43,9 +43,9 @@ bool IsFolder(const std::string& path) {
 // Moves the contents of `from` into the existing folder `to`, folder by folder, then removes `from`.
 bool MergeInto(const std::string& from, const std::string& to) {
     WIN32_FIND_DATAA data{};
-    win32::FindHandle find(FindFirstFileA(JoinPath(from, "*").c_str(), &data));
+    win32::UniqueFindHandle find(FindFirstFileA(JoinPath(from, "*").c_str(), &data));
     bool ok = true;
-    if (find.ok()) {
+    if (find) {
         do {
             std::string name = data.cFileName;
             if (name == "." || name == "..") continue;

@@ -4,27 +4,13 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_shell_files.h"
 #include "platform/win32/win32_wide_text.h"
 
 namespace tavrix {
 
 namespace {
-
-// COM for the length of one call; a thread that already has it keeps its own.
-class ComScope {
-  public:
-    ComScope() : hr_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-    ~ComScope() {
-        if (SUCCEEDED(hr_)) CoUninitialize();
-    }
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-    bool ok() const { return SUCCEEDED(hr_) || hr_ == RPC_E_CHANGED_MODE; }
-
-  private:
-    HRESULT hr_;
-};
 
 template <typename T>
 class ComPtr {
@@ -51,7 +37,7 @@ bool MakeLink(ComPtr<IShellLinkA>& link) {
 }  // namespace
 
 bool Win32ShellFiles::CreateShortcut(const std::string& linkPath, const ShortcutInfo& info) {
-    ComScope com;
+    win32::ComInit com;  // for the length of the call
     if (!com.ok()) return false;
     ComPtr<IShellLinkA> link;
     if (!MakeLink(link)) return false;
@@ -68,7 +54,7 @@ bool Win32ShellFiles::CreateShortcut(const std::string& linkPath, const Shortcut
 }
 
 std::optional<ShortcutInfo> Win32ShellFiles::ReadShortcut(const std::string& linkPath) {
-    ComScope com;
+    win32::ComInit com;  // for the length of the call
     if (!com.ok()) return std::nullopt;
     ComPtr<IShellLinkA> link;
     if (!MakeLink(link)) return std::nullopt;

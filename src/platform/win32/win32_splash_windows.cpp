@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/win32/win32_dialogs.h"
+#include "platform/win32/win32_handles.h"
 
 namespace tavrix {
 
@@ -16,14 +17,12 @@ namespace {
 
 constexpr char kWindowClass[] = "Tavrix v5";
 
-bool RegisterWindowClass() {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kWindowClass;
-    return RegisterClassA(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+bool RegisterShownWindowClass() {
+    WNDCLASSEXA cls{};
+    cls.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    cls.lpszClassName = kWindowClass;
+    return win32::RegisterWindowClass(cls);
 }
 
 struct WindowStyle {
@@ -34,9 +33,9 @@ struct WindowStyle {
 
 // A top-level window with a client area of the given size; centred (on the screen, or its work area) where
 // no position is given.
-HWND CreateShownWindow(const std::string& title, WindowStyle options, int width, int height,
-                       std::optional<int> x, std::optional<int> y, bool centreInWorkArea) {
-    if (!RegisterWindowClass()) return nullptr;
+HWND CreateShownWindow(win32::Window& window, const std::string& title, WindowStyle options, int width,
+                       int height, std::optional<int> x, std::optional<int> y, bool centreInWorkArea) {
+    if (!RegisterShownWindowClass()) return nullptr;
     DWORD style =
         WS_POPUP | (options.caption ? WS_CAPTION : WS_BORDER) | (options.disabled ? WS_DISABLED : 0);
     // Owned windows have no taskbar button; these have no owner to lend them that.
@@ -49,8 +48,8 @@ HWND CreateShownWindow(const std::string& title, WindowStyle options, int width,
     if (centreInWorkArea) SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
     const int left = x.value_or(area.left + (area.right - area.left - outerWidth) / 2);
     const int top = y.value_or(area.top + (area.bottom - area.top - outerHeight) / 2);
-    return CreateWindowExA(exStyle, kWindowClass, title.c_str(), style, left, top, outerWidth, outerHeight,
-                           nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    return window.Create(kWindowClass, title.c_str(), style, exStyle, left, top, outerWidth, outerHeight,
+                         nullptr, nullptr, GetModuleHandleA(nullptr));
 }
 
 std::string DefaultGuiFace() {
@@ -60,9 +59,7 @@ std::string DefaultGuiFace() {
 }
 
 HFONT MakeFont(const std::string& face, int points, int weight) {
-    HDC screen = GetDC(nullptr);
-    const int height = -MulDiv(GetDeviceCaps(screen, LOGPIXELSY), points, 72);
-    ReleaseDC(nullptr, screen);
+    const int height = -MulDiv(GetDeviceCaps(win32::WindowDc().get(), LOGPIXELSY), points, 72);
     return CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
                        face.empty() ? nullptr : face.c_str());
@@ -82,29 +79,31 @@ struct ComRelease {
     void operator()(IUnknown* object) const { object->Release(); }
 };
 
-// The picture's bytes drawn into a bitmap of the given size; nullptr when they are no picture.
-HBITMAP RenderPicture(const std::string& bytes, int width, int height) {
-    if (!LooksLikePicture(bytes)) return nullptr;
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+// A stream over a copy of the bytes; the stream frees the copy.
+std::unique_ptr<IStream, ComRelease> StreamOf(const std::string& bytes) {
+    win32::UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, bytes.size()));
     if (!memory) return nullptr;
-    void* data = GlobalLock(memory);
-    if (!data) {
-        GlobalFree(memory);
-        return nullptr;
+    {
+        win32::GlobalLockScope lock(memory.get());
+        if (!lock.data) return nullptr;
+        std::copy(bytes.begin(), bytes.end(), static_cast<char*>(lock.data));
     }
-    std::copy(bytes.begin(), bytes.end(), static_cast<char*>(data));
-    GlobalUnlock(memory);
-    IStream* rawStream = nullptr;
-    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &rawStream))) {
-        GlobalFree(memory);
-        return nullptr;
-    }
-    std::unique_ptr<IStream, ComRelease> stream(rawStream);
+    IStream* stream = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(memory.get(), TRUE, &stream))) return nullptr;
+    memory.release();
+    return std::unique_ptr<IStream, ComRelease>(stream);
+}
+
+// The picture's bytes drawn into a bitmap of the given size; null when they are no picture.
+win32::UniqueBitmap RenderPicture(const std::string& bytes, int width, int height) {
+    if (!LooksLikePicture(bytes)) return {};
+    std::unique_ptr<IStream, ComRelease> stream = StreamOf(bytes);
+    if (!stream) return {};
     IPicture* rawPicture = nullptr;
     if (FAILED(OleLoadPicture(stream.get(), static_cast<LONG>(bytes.size()), FALSE, IID_IPicture,
                               reinterpret_cast<void**>(&rawPicture))) ||
         !rawPicture) {
-        return nullptr;
+        return {};
     }
     std::unique_ptr<IPicture, ComRelease> picture(rawPicture);
     OLE_XSIZE_HIMETRIC pictureWidth = 0;
@@ -112,18 +111,16 @@ HBITMAP RenderPicture(const std::string& bytes, int width, int height) {
     // A loader that accepts bytes it cannot read answers an empty picture.
     if (FAILED(picture->get_Width(&pictureWidth)) || FAILED(picture->get_Height(&pictureHeight)) ||
         pictureWidth <= 0 || pictureHeight <= 0) {
-        return nullptr;
+        return {};
     }
-    HDC screen = GetDC(nullptr);
-    HDC canvas = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, std::max(width, 1), std::max(height, 1));
-    ReleaseDC(nullptr, screen);
-    if (canvas && bitmap) {
-        HGDIOBJ previous = SelectObject(canvas, bitmap);
-        picture->Render(canvas, 0, 0, width, height, 0, pictureHeight, pictureWidth, -pictureHeight, nullptr);
-        SelectObject(canvas, previous);
+    win32::WindowDc screen;
+    win32::UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), std::max(width, 1), std::max(height, 1)));
+    if (!bitmap) return {};
+    win32::MemoryDc canvas(screen.get(), bitmap.get());
+    if (canvas.ok()) {
+        picture->Render(canvas.get(), 0, 0, width, height, 0, pictureHeight, pictureWidth, -pictureHeight,
+                        nullptr);
     }
-    if (canvas) DeleteDC(canvas);
     return bitmap;
 }
 
@@ -145,19 +142,19 @@ bool Win32Dialogs::ShowSplash(const SplashRequest& request) {
     splash_ = nullptr;
     auto shown = std::make_unique<win32::ShownWindow>();
     if (request.picture) {
-        shown->bitmap.Reset(RenderPicture(*request.picture, request.width, request.height));
-        if (!shown->bitmap.get()) return false;
+        shown->bitmap = RenderPicture(*request.picture, request.width, request.height);
+        if (!shown->bitmap) return false;
     }
-    shown->window.Reset(CreateShownWindow(request.title, {request.caption, request.topmost, request.disabled},
-                                          request.width, request.height, request.x, request.y, false));
-    HWND window = shown->window.get();
+    HWND window =
+        CreateShownWindow(shown->window, request.title, {request.caption, request.topmost, request.disabled},
+                          request.width, request.height, request.x, request.y, false);
     if (!window) return !request.picture;
     if (request.picture) {
         HWND image = Child(window, "STATIC", "", SS_BITMAP, 0, 0, request.width, request.height);
         SendMessageA(image, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(shown->bitmap.get()));
     } else {
         const std::string face = request.fontName.empty() ? DefaultGuiFace() : request.fontName;
-        shown->font.Reset(MakeFont(face, request.fontPoints, request.fontWeight));
+        shown->font.reset(MakeFont(face, request.fontPoints, request.fontWeight));
         HWND text = Child(window, "STATIC", request.text, AlignStyle(request.align), 0, 0, request.width,
                           request.height);
         SetFont(text, shown->font.get());
@@ -173,13 +170,13 @@ void Win32Dialogs::ShowProgress(const ProgressRequest& request) {
     constexpr int kWidth = 300;
     constexpr int kHeight = 100;
     auto shown = std::make_unique<win32::ShownWindow>();
-    shown->window.Reset(CreateShownWindow(request.title, {request.caption, request.topmost, request.disabled},
-                                          kWidth, kHeight, request.x, request.y, true));
-    HWND window = shown->window.get();
+    HWND window =
+        CreateShownWindow(shown->window, request.title, {request.caption, request.topmost, request.disabled},
+                          kWidth, kHeight, request.x, request.y, true);
     if (!window) return;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
-    shown->boldFont.Reset(MakeFont(DefaultGuiFace(), 10, 600));
+    shown->boldFont.reset(MakeFont(DefaultGuiFace(), 10, 600));
     shown->mainLabel = Child(window, "STATIC", request.mainText, SS_LEFT, kWidth - 281, 4, 1280, 24);
     SetFont(shown->mainLabel, shown->boldFont.get());
     shown->progressBar =

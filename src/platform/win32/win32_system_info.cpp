@@ -1,12 +1,14 @@
 #include "platform/win32/win32_system_info.h"
 
-// winsock2 must come before windows.h.
+// windows.h leaves the old winsock out (WIN32_LEAN_AND_MEAN), so winsock2 may follow it.
 #include <windows.h>
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
 #include <cstring>
 #include <vector>
+
+#include "platform/win32/win32_handles.h"
 
 namespace tavrix {
 
@@ -16,36 +18,18 @@ constexpr const char* kCurrentVersionKey = "SOFTWARE\\Microsoft\\Windows\\Curren
 constexpr const char* kShellFoldersKey =
     "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
-class RegistryKey {
-  public:
-    RegistryKey(HKEY root, const char* path) {
-        if (RegOpenKeyExA(root, path, 0, KEY_READ, &key_) != ERROR_SUCCESS) key_ = nullptr;
-    }
-    ~RegistryKey() {
-        if (key_) RegCloseKey(key_);
-    }
-    RegistryKey(const RegistryKey&) = delete;
-    RegistryKey& operator=(const RegistryKey&) = delete;
-
-    // A string value; empty when the key or the value is missing.
-    std::string Text(const char* name) const {
-        if (!key_) return std::string();
-        char buffer[1024] = {};
-        DWORD size = sizeof buffer - 1;
-        DWORD type = 0;
-        if (RegQueryValueExA(key_, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) !=
-            ERROR_SUCCESS)
-            return std::string();
-        if (type != REG_SZ && type != REG_EXPAND_SZ) return std::string();
-        return std::string(buffer, strnlen(buffer, size));
-    }
-
-  private:
-    HKEY key_ = nullptr;
-};
-
+// A string value; empty when the key or the value is missing.
 std::string RegistryText(HKEY root, const char* path, const char* name) {
-    return RegistryKey(root, path).Text(name);
+    win32::UniqueRegKey key;
+    if (RegOpenKeyExA(root, path, 0, KEY_READ, key.out()) != ERROR_SUCCESS) return std::string();
+    char buffer[1024] = {};
+    DWORD size = sizeof buffer - 1;
+    DWORD type = 0;
+    if (RegQueryValueExA(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) !=
+        ERROR_SUCCESS)
+        return std::string();
+    if (type != REG_SZ && type != REG_EXPAND_SZ) return std::string();
+    return std::string(buffer, strnlen(buffer, size));
 }
 
 // An API that fills a buffer and answers the length it needs.
@@ -292,11 +276,10 @@ DesktopMetrics Win32SystemInfo::Desktop() {
     GetWindowRect(GetDesktopWindow(), &rect);
     metrics.width = rect.right;
     metrics.height = rect.bottom;
-    HDC dc = GetDC(nullptr);
-    if (dc) {
-        metrics.bitsPerPixel = GetDeviceCaps(dc, BITSPIXEL);
-        metrics.refreshRate = GetDeviceCaps(dc, VREFRESH);
-        ReleaseDC(nullptr, dc);
+    win32::WindowDc screen;
+    if (screen.get()) {
+        metrics.bitsPerPixel = GetDeviceCaps(screen.get(), BITSPIXEL);
+        metrics.refreshRate = GetDeviceCaps(screen.get(), VREFRESH);
     }
     return metrics;
 }

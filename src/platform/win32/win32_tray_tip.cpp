@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/win32/win32_dialogs.h"
+#include "platform/win32/win32_tray_tip.h"
 
 namespace tavrix {
 
@@ -25,26 +26,6 @@ void RemoveIcon(HWND host) {
     Shell_NotifyIconA(NIM_DELETE, &icon);
 }
 
-LRESULT CALLBACK TrayHostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_TIMER && wParam == kRemoveTimer) {
-        KillTimer(window, kRemoveTimer);
-        RemoveIcon(window);
-        return 0;
-    }
-    if (message == WM_DESTROY) RemoveIcon(window);
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-HWND CreateTrayHost() {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = TrayHostProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = kTrayHostClass;
-    if (!RegisterClassA(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return nullptr;
-    return CreateWindowExA(0, kTrayHostClass, "", 0, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleA(nullptr),
-                           nullptr);
-}
-
 void CopyCut(const std::string& text, char* target, std::size_t size) {
     const std::size_t n = std::min(text.size(), size - 1);
     std::copy_n(text.begin(), n, target);
@@ -53,9 +34,39 @@ void CopyCut(const std::string& text, char* target, std::size_t size) {
 
 }  // namespace
 
+namespace win32 {
+
+// Destroyed here rather than by the base, so that WM_DESTROY still reaches this object and removes the icon.
+TrayHost::~TrayHost() {
+    Destroy();
+}
+
+HWND TrayHost::Ensure() {
+    if (hwnd()) return hwnd();
+    WNDCLASSEXA cls{};
+    cls.lpszClassName = kTrayHostClass;
+    if (!RegisterWindowClass(cls)) return nullptr;
+    return Create(kTrayHostClass, "", 0, 0, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleA(nullptr));
+}
+
+void TrayHost::RemoveIconAfter(UINT ms) {
+    SetTimer(hwnd(), kRemoveTimer, ms, nullptr);
+}
+
+LRESULT TrayHost::HandleMessage(UINT msg, WPARAM w, LPARAM l) {
+    if (msg == WM_TIMER && w == kRemoveTimer) {
+        KillTimer(hwnd(), kRemoveTimer);
+        RemoveIcon(hwnd());
+        return 0;
+    }
+    if (msg == WM_DESTROY) RemoveIcon(hwnd());
+    return Window::HandleMessage(msg, w, l);
+}
+
+}  // namespace win32
+
 bool Win32Dialogs::ShowTrayTip(const TrayTip& tip) {
-    if (!trayHost_.get()) trayHost_.Reset(CreateTrayHost());
-    HWND host = trayHost_.get();
+    HWND host = trayHost_.Ensure();
     if (!host) return false;
     NOTIFYICONDATAA icon{};
     icon.cbSize = sizeof icon;
@@ -71,8 +82,7 @@ bool Win32Dialogs::ShowTrayTip(const TrayTip& tip) {
     icon.dwInfoFlags = tip.iconFlags;
     const bool shown = Shell_NotifyIconA(NIM_MODIFY, &icon) || Shell_NotifyIconA(NIM_ADD, &icon);
     if (shown)
-        SetTimer(host, kRemoveTimer, static_cast<UINT>(tip.timeoutMs > 0 ? tip.timeoutMs : kDefaultShowMs),
-                 nullptr);
+        trayHost_.RemoveIconAfter(static_cast<UINT>(tip.timeoutMs > 0 ? tip.timeoutMs : kDefaultShowMs));
     return shown;
 }
 

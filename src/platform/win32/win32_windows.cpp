@@ -11,6 +11,9 @@
 
 namespace tavrix {
 
+using win32::ToHwnd;
+using win32::ToWindowId;
+
 namespace {
 
 constexpr UINT kHungTimeoutMs = 5000;
@@ -18,12 +21,6 @@ constexpr std::size_t kStatusBufferBytes = 4095;
 constexpr std::size_t kMenuTextChars = 32767;
 constexpr DWORD kProcessQueryRead = PROCESS_QUERY_INFORMATION | PROCESS_VM_READ;  // 1040
 
-HWND ToHwnd(WindowId id) {
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(id.value));
-}
-WindowId ToId(HWND hwnd) {
-    return WindowId{static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(hwnd))};
-}
 HMENU ToMenu(MenuId id) {
     return reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(id));
 }
@@ -32,16 +29,16 @@ MenuId FromMenu(HMENU menu) {
 }
 
 BOOL CALLBACK Collect(HWND hwnd, LPARAM into) {
-    reinterpret_cast<std::vector<WindowId>*>(into)->push_back(ToId(hwnd));
+    reinterpret_cast<std::vector<WindowId>*>(into)->push_back(ToWindowId(hwnd));
     return TRUE;
 }
 
 // The process that owns a window, opened with the given rights.
-win32::FileHandle OpenOwner(HWND hwnd, DWORD access) {
+win32::UniqueKernelHandle OpenOwner(HWND hwnd, DWORD access) {
     DWORD pid = 0;
     GetWindowThreadProcessId(hwnd, &pid);
-    if (pid == 0) return win32::FileHandle(nullptr);
-    return win32::FileHandle(OpenProcess(access, FALSE, pid));
+    if (pid == 0) return win32::UniqueKernelHandle();
+    return win32::UniqueKernelHandle(OpenProcess(access, FALSE, pid));
 }
 
 // Memory reserved in another process, released at the end of the scope.
@@ -69,9 +66,7 @@ std::optional<Rect> FromRect(BOOL ok, const RECT& r) {
 
 }  // namespace
 
-Win32Windows::~Win32Windows() {
-    if (tooltip_) DestroyWindow(ToHwnd(WindowId{tooltip_}));
-}
+Win32Windows::~Win32Windows() = default;
 
 std::vector<WindowId> Win32Windows::TopLevelWindows() {
     std::vector<WindowId> result;
@@ -86,12 +81,12 @@ std::vector<WindowId> Win32Windows::Descendants(WindowId window) {
 }
 
 WindowId Win32Windows::DesktopWindow() {
-    return ToId(GetDesktopWindow());
+    return ToWindowId(GetDesktopWindow());
 }
 
 WindowId Win32Windows::FindTopLevel(const std::string& className, const std::string& title) {
-    return ToId(FindWindowA(className.empty() ? nullptr : className.c_str(),
-                            title.empty() ? nullptr : title.c_str()));
+    return ToWindowId(FindWindowA(className.empty() ? nullptr : className.c_str(),
+                                  title.empty() ? nullptr : title.c_str()));
 }
 
 bool Win32Windows::IsWindow(WindowId window) {
@@ -160,8 +155,8 @@ int Win32Windows::ControlId(WindowId window) {
 }
 
 std::optional<std::string> Win32Windows::ProgramPath(WindowId window) {
-    win32::FileHandle process = OpenOwner(ToHwnd(window), kProcessQueryRead);
-    if (!process.ok()) return std::nullopt;
+    win32::UniqueKernelHandle process = OpenOwner(ToHwnd(window), kProcessQueryRead);
+    if (!process) return std::nullopt;
     char path[1025] = {};
     DWORD n = GetModuleFileNameExA(process.get(), nullptr, path, 1024);
     if (n == 0) return std::nullopt;
@@ -202,7 +197,7 @@ bool Win32Windows::SetFocus(WindowId window) {
 }
 
 WindowId Win32Windows::FocusWindow() {
-    return ToId(GetFocus());
+    return ToWindowId(GetFocus());
 }
 
 bool Win32Windows::SetActiveWindow(WindowId window) {
@@ -227,8 +222,8 @@ bool Win32Windows::CloseWithin(WindowId window, std::uint32_t ms) {
 }
 
 bool Win32Windows::EndOwnerProcess(WindowId window) {
-    win32::FileHandle process = OpenOwner(ToHwnd(window), PROCESS_ALL_ACCESS);
-    return process.ok() && TerminateProcess(process.get(), 0) != 0;
+    win32::UniqueKernelHandle process = OpenOwner(ToHwnd(window), PROCESS_ALL_ACCESS);
+    return process && TerminateProcess(process.get(), 0) != 0;
 }
 
 std::int64_t Win32Windows::SendNumbers(WindowId window, unsigned message, std::uint64_t wParam,
@@ -284,9 +279,9 @@ bool Win32Windows::Post(WindowId window, unsigned message, std::uint64_t wParam,
 
 std::optional<std::string> Win32Windows::StatusBarText(WindowId statusBar, int part) {
     HWND hwnd = ToHwnd(statusBar);
-    win32::FileHandle process = OpenOwner(
+    win32::UniqueKernelHandle process = OpenOwner(
         hwnd, PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_QUERY_INFORMATION);
-    if (!process.ok()) return std::nullopt;
+    if (!process) return std::nullopt;
     // The bar copies the whole text, however long, so the buffer in its process is sized by the text (two
     // bytes a character, for the code pages that need them) and never smaller than the usual one.
     const std::size_t length = LOWORD(SendMessageA(hwnd, SB_GETTEXTLENGTHA, static_cast<WPARAM>(part), 0));
@@ -336,7 +331,7 @@ void Win32Windows::ShowTooltip(const std::string& text, Point at) {
     tool.cbSize = TTTOOLINFOA_V1_SIZE;
     tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
     tool.lpszText = const_cast<char*>(text.c_str());
-    HWND tip = ToHwnd(WindowId{tooltip_});
+    HWND tip = tooltip_.get();
     if (!tip) {
         INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_WIN95_CLASSES};
         InitCommonControlsEx(&classes);
@@ -344,7 +339,7 @@ void Win32Windows::ShowTooltip(const std::string& text, Point at) {
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                               GetModuleHandleA(nullptr), nullptr);
         if (!tip) return;
-        tooltip_ = ToId(tip).value;
+        tooltip_.reset(tip);
         SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
         SendMessageA(tip, TTM_SETMAXTIPWIDTH, 0, GetSystemMetrics(SM_CXSCREEN));
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/win32/win32_handles.h"
 #include "platform/windows.h"
 
 namespace tavrix {
@@ -59,7 +60,7 @@ class Win32Windows : public Windows {
 
   private:
     // The process's one tooltip window, destroyed with this object.
-    std::uint64_t tooltip_ = 0;
+    win32::UniqueWindow tooltip_;
 };
 
 }  // namespace tavrix

@@ -88,7 +88,7 @@ int SingleKey(CMarquel_Script& engine, const ArgumentList& args, ScriptValue& re
 // Blocks the engine's thread, unless the robot runs at faster speed and the wait is short.
 void BlockingWait(CMarquel_Script& engine, int ms) {
     if (engine.script.speed != 0 && ms <= kSkippableWaitMs) return;
-    PreciseSleep(engine.platform.clock, ms, engine.keySender.win9xPlatform);
+    PreciseSleep(engine.platform.clock, ms);
 }
 
 int Wait(CMarquel_Script& engine, const ArgumentList& args, ScriptValue&) {

@@ -36,7 +36,7 @@ Button ButtonNamed(const std::string& name) {
 }
 
 void Pause(CMarquel_Script& engine, int ms) {
-    PreciseSleep(engine.platform.clock, ms, engine.keySender.win9xPlatform);
+    PreciseSleep(engine.platform.clock, ms);
 }
 
 // A point on the 0-65535 scale of absolute moves.

@@ -35,11 +35,10 @@ class KeySender {
   public:
     explicit KeySender(Platform& platform);
 
-    int keyDelay = 5;            // ms after every key-up; -1 none, 0 yields once
-    int keyDownDelay = 1;        // ms after every key-down
-    bool capslockMode = true;    // CapsLock off for the duration of a send
-    bool attachMode = false;     // attach to the foreground thread during a send without target
-    bool win9xPlatform = false;  // short waits spin up to that platform's longer scheduler tick
+    int keyDelay = 5;          // ms after every key-up; -1 none, 0 yields once
+    int keyDownDelay = 1;      // ms after every key-down
+    bool capslockMode = true;  // CapsLock off for the duration of a send
+    bool attachMode = false;   // attach to the foreground thread during a send without target
     // Asked before every key: a true answer ends the send early (modifiers and CapsLock are still put back),
     // so that a stop request reaches a text like "{a 2147483647}" that would otherwise type for months.
     std::function<bool()> stopRequested;
@@ -64,7 +63,7 @@ class KeySender {
 
     std::optional<HotkeyKeys> ParseHotkey(std::string_view text) { return ParseHotkeyString(input_, text); }
     void BringToForeground(WindowId window) { ForceForeground(input_, window); }
-    void Wait(int ms) { PreciseSleep(clock_, ms, win9xPlatform); }
+    void Wait(int ms) { PreciseSleep(clock_, ms); }
 
     unsigned modifiers() const { return modifiers_; }
     WindowId target() const { return target_; }

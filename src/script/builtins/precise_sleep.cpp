@@ -3,9 +3,6 @@
 namespace tavrix {
 
 namespace {
-// The old platform family only wakes on its 55 ms tick, whatever its clock says.
-constexpr std::int64_t kSleepOvershootUs9x = 55'000;
-
 // What is left until `target`, in microseconds; split so that a counter of nanoseconds cannot overflow.
 std::int64_t MicrosecondsUntil(std::int64_t now, std::int64_t target, std::int64_t frequency) {
     const std::int64_t left = target - now;
@@ -21,12 +18,12 @@ std::int64_t CounterAfter(Clock& clock, std::int64_t start, std::int64_t ms) {
     return start + whole + part;
 }
 
-void SleepUntilCounter(Clock& clock, std::int64_t target, bool win9x) {
+void SleepUntilCounter(Clock& clock, std::int64_t target) {
     const std::int64_t frequency = clock.PerformanceFrequency();
     if (frequency <= 0) return;
     // The bulk is slept, stopping short by what a sleep may overshoot; the last stretch is spun on the
     // counter, which alone decides when the wait is over, so it never ends early.
-    const std::int64_t margin = win9x ? kSleepOvershootUs9x : clock.SleepOvershootMicroseconds();
+    const std::int64_t margin = clock.SleepOvershootMicroseconds();
     for (std::int64_t now = clock.PerformanceCounter(); now < target; now = clock.PerformanceCounter()) {
         const std::int64_t leftUs = MicrosecondsUntil(now, target, frequency);
         // Yielding is what moves a simulated clock on, so the spin always makes progress.
@@ -34,7 +31,7 @@ void SleepUntilCounter(Clock& clock, std::int64_t target, bool win9x) {
     }
 }
 
-void PreciseSleep(Clock& clock, int ms, bool win9x) {
+void PreciseSleep(Clock& clock, int ms) {
     if (ms < 0) return;
     if (ms == 0) {
         clock.Sleep(0);
@@ -44,7 +41,7 @@ void PreciseSleep(Clock& clock, int ms, bool win9x) {
         clock.Sleep(static_cast<std::uint32_t>(ms));
         return;
     }
-    SleepUntilCounter(clock, CounterAfter(clock, clock.PerformanceCounter(), ms), win9x);
+    SleepUntilCounter(clock, CounterAfter(clock, clock.PerformanceCounter(), ms));
 }
 
 }  // namespace tavrix

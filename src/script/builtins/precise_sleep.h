@@ -9,12 +9,11 @@
 
 namespace tavrix {
 
-// ms < 0 returns at once, 0 yields the processor once. `win9x` selects the longer tick of that platform
-// family, which the spin must cover.
-void PreciseSleep(Clock& clock, int ms, bool win9x = false);
+// ms < 0 returns at once, 0 yields the processor once.
+void PreciseSleep(Clock& clock, int ms);
 
 // Returns once the performance counter has reached `target`; at once when it already has.
-void SleepUntilCounter(Clock& clock, std::int64_t target, bool win9x = false);
+void SleepUntilCounter(Clock& clock, std::int64_t target);
 
 // The counter value `ms` milliseconds after `start`, rounded up so that reaching it means the whole wait.
 std::int64_t CounterAfter(Clock& clock, std::int64_t start, std::int64_t ms);
