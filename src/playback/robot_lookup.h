@@ -17,6 +17,7 @@ bool IsSafeRobotName(const std::string& name);
 struct RobotLookup {
     std::size_t index = 0;  // the robot folder index; the number of robot files when none matched
     std::string name;       // the robot's name as stored, empty when none matched
+    std::string fileName;   // its file's name in the folder
     bool found() const { return !name.empty(); }
 };
 

@@ -30,6 +30,8 @@ class CRobotRunner {
         engine_.stopFlag = true;
     }
     bool running() const { return running_; }
+    // A quit request reached the engine's message pump during a run; the pump took it off the queue.
+    bool quitRequested() const { return engine_.quitFlag; }
     const std::string& currentRobotPath() const { return currentRobotPath_; }
     void setCurrentRobotPath(std::string path) { currentRobotPath_ = std::move(path); }
 

@@ -48,9 +48,13 @@ std::string RobotFolder(SystemInfo& system) {
     return JoinPath(ProgramFolder(system), "script");
 }
 
+std::vector<std::string> RobotFileNames(const std::string& folder, Files& files) {
+    return FilesMatching(folder, "*.txt", files);
+}
+
 std::vector<CRobot> ListRobots(const std::string& folder, Platform& platform) {
     std::vector<CRobot> robots;
-    for (const std::string& name : FilesMatching(folder, "*.txt", platform.files)) {
+    for (const std::string& name : RobotFileNames(folder, platform.files)) {
         CRobot robot;
         robot.Load(JoinPath(folder, name), platform);
         robots.push_back(std::move(robot));

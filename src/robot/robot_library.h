@@ -16,6 +16,10 @@ std::string ProgramFolder(SystemInfo& system);
 // The program folder's "script" subfolder.
 std::string RobotFolder(SystemInfo& system);
 
+// The robot files of `folder` (plain files matching "*.txt") in the file system's enumeration order: the
+// order a robot folder index counts in.
+std::vector<std::string> RobotFileNames(const std::string& folder, Files& files);
+
 // Every robot file of `folder` loaded, in the file system's enumeration order. A file whose window section is
 // malformed is listed with what could be read.
 std::vector<CRobot> ListRobots(const std::string& folder, Platform& platform);

@@ -117,6 +117,33 @@ class CMainWindowModel {
     CHotkeyRegistry& hotkeys() { return *hotkeys_; }
 
   private:
+    int Tell(const std::string& text, unsigned flags = mb::kOk);
+    bool AskYesNo(const std::string& question);
+
+    void AppendRobot(const CRobot& robot);
+    void AppendCheckedRobot(const CRobot& robot);
+    void SetCheckQuietly(int row, bool checked);
+    void ApplyUserCheck(int row, bool checked);
+    void SetRefusal(int row, const HotkeyRefusal& refusal);
+    void ShowRefusalStatus();
+    void RegisterAll();
+    void UnregisterAll();
+    std::vector<std::string> NamesExcept(int row) const;
+    int SelectedRow();
+
+    bool RunPath(const std::string& path);
+    void RunByHotkey(int index);
+    void RunAutoRobot();
+    void PassOnQuit();
+
+    void BeginEditor();
+    void MinimizeForEditor();
+    void EndEditor();
+    void OpenNewRobotEditor(EditorMode mode);
+    void StartHotkeyRecording();
+
+    std::string AddressOrLocalHelp(const std::string& address) const;
+
     Platform& platform_;
     CRobotRunner& runner_;
     MainWindowView& view_;
@@ -135,6 +162,9 @@ class CMainWindowModel {
     bool startingRun_ = false;  // a hotkey run waits for its modifiers to be let go
     bool stopDuringStart_ = false;
     bool settingCheck_ = false;  // the model is setting a check box itself
+    bool minimizedForEditor_ = false;
+    bool quitPassedOn_ = false;
+    std::string status_;
     int editIndex_ = -1;
     std::unique_ptr<HotkeyEditor> hotkeyEditor_;
 };
