@@ -36,36 +36,25 @@ gone() { ! alive "$1" || [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" =
 
 win_path() { winepath -w "$1" 2>/dev/null; }
 
-# The X window of the main window: the largest visible window titled "Tavrix" (its message boxes share the
-# title and are smaller).
-main_xid() {
-    local id best="" best_area=0 w h
-    for id in $(xdotool search --onlyvisible --name '^Tavrix$' 2>/dev/null); do
+# The visible window titled TITLE with the largest ("max") or smallest ("min") area: the main window, or a
+# message box in front of it (they share the title "Tavrix").
+xid_by_area() {
+    local which=$1 title=$2 id best="" best_area=0 area
+    for id in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
         eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')"
-        w=${WIDTH:-0}
-        h=${HEIGHT:-0}
-        if [ $((w * h)) -gt "$best_area" ]; then
+        area=$((${WIDTH:-0} * ${HEIGHT:-0}))
+        if [ -z "$best" ] || { [ "$which" = max ] && [ "$area" -gt "$best_area" ]; } ||
+            { [ "$which" = min ] && [ "$area" -lt "$best_area" ]; }; then
             best=$id
-            best_area=$((w * h))
+            best_area=$area
         fi
     done
     [ -n "$best" ] && echo "$best"
 }
+main_xid() { xid_by_area max Tavrix; }
 main_shown() { [ -n "$(main_xid)" ]; }
-# The smallest visible window with that title: a message box in front of the main window.
-box_xid() {
-    local id best="" best_area=0 w h
-    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')"
-        w=${WIDTH:-0}
-        h=${HEIGHT:-0}
-        if [ -z "$best" ] || [ $((w * h)) -lt "$best_area" ]; then
-            best=$id
-            best_area=$((w * h))
-        fi
-    done
-    [ -n "$best" ] && echo "$best"
-}
+main_hidden() { [ -z "$(main_xid)" ]; }
+box_xid() { xid_by_area min "$1"; }
 
 screenshot() {
     local xid=$1 name=$2
@@ -224,6 +213,45 @@ case_unknown_name_says_so() {
 
 question_closed() { [ "$(robot "MsgBox(0, 'Open', WinExists('Tavrix', 'Are you sure'))" | sed -n 2p)" = 0 ]; }
 
+# A visible window whose top left corner is at the mouse pointer: the menu the click opened there.
+menu_at_pointer() {
+    local id
+    eval "$(xdotool getmouselocation --shell 2>/dev/null)"
+    local px=$X py=$Y
+    for id in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
+        if [ $((X - px)) -ge -2 ] && [ $((X - px)) -le 2 ] && [ $((Y - py)) -ge -2 ] && [ $((Y - py)) -le 2 ]; then
+            echo "$X $Y $WIDTH $HEIGHT"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Right-clicks the tray icon and chooses the first item of the menu, which is "Hide Tavrix" while the window
+# shows and "Show Tavrix" while it is hidden; saves a picture of the menu as NAME.
+choose_first_tray_item() {
+    local name=$1 tray menu
+    tray=$(xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -n 1)
+    [ -n "$tray" ] || return 1
+    eval "$(xdotool getwindowgeometry --shell "$tray")"
+    xdotool mousemove $((X + 10)) $((Y + 10)) click 3
+    wait_until "$TIMEOUT" menu_at_pointer >/dev/null || return 1
+    menu=$(menu_at_pointer)
+    read -r X Y WIDTH HEIGHT <<<"$menu"
+    import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" "$SCREENS/$name.png" 2>/dev/null
+    xdotool mousemove $((X + WIDTH / 3)) $((Y + 12)) click 1
+}
+
+# Without a system tray on the X display, Wine shows its own tray window, where the icon can be clicked.
+case_tray_menu_hides_and_shows() {
+    choose_first_tray_item tray_menu_hide || { fail "no tray icon or no menu in Wine's tray window"; return 1; }
+    wait_until "$TIMEOUT" main_hidden || { fail "Hide Tavrix left the window shown"; return 1; }
+    choose_first_tray_item tray_menu_show || { fail "no menu the second time"; return 1; }
+    wait_until "$TIMEOUT" main_shown || { fail "Show Tavrix did not show the window"; return 1; }
+    screenshot "$(main_xid)" main_window_shown_from_tray
+}
+
 case_quit_asks_first() {
     local output status
     focus_main || { fail "the main window does not take the focus"; return 1; }
@@ -288,6 +316,7 @@ main() {
         run_case start_hotkey_runs_end_hotkey_stops case_hotkeys_run_and_stop
         run_case second_start_hands_off_and_waits case_second_start_hands_off
         run_case unknown_robot_name_says_so case_unknown_name_says_so
+        run_case tray_menu_hides_and_shows case_tray_menu_hides_and_shows
         run_case quit_asks_no_then_yes case_quit_asks_first
         run_case auto_run_start_runs_and_exits_18 case_auto_run_start
     fi
