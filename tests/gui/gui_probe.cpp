@@ -86,7 +86,8 @@ int PrintRows(HWND list) {
     for (int row = 0; row < rows; ++row) {
         const auto state = static_cast<UINT>(SendMessageA(list, LVM_GETITEMSTATE, row, LVIS_STATEIMAGEMASK));
         std::printf("%d", ((state >> 12) & 0xF) == 2 ? 1 : 0);
-        for (int column = 1; column <= 4; ++column) std::printf("\t%s", CellText(list, buffer, row, column).c_str());
+        for (int column = 1; column <= 4; ++column)
+            std::printf("\t%s", CellText(list, buffer, row, column).c_str());
         std::printf("\n");
     }
     return 0;

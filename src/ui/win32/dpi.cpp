@@ -42,7 +42,8 @@ UniqueFont MessageFont(UINT dpi, bool bold, int pointsMore, bool underline) {
         SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
         WindowDc screen;
         const int systemDpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSY) : kDefaultDpi;
-        metrics.lfMessageFont.lfHeight = MulDiv(metrics.lfMessageFont.lfHeight, static_cast<int>(dpi), systemDpi);
+        metrics.lfMessageFont.lfHeight =
+            MulDiv(metrics.lfMessageFont.lfHeight, static_cast<int>(dpi), systemDpi);
     }
     LOGFONTW font = metrics.lfMessageFont;
     if (pointsMore) font.lfHeight -= MulDiv(pointsMore, static_cast<int>(dpi), 72);
