@@ -8,7 +8,7 @@ RESULTS=$ROOT/build/test-results
 TEST_TIMEOUT=${TAVRIX_TEST_TIMEOUT:-900}
 
 PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libcurl4-openssl-dev mingw-w64 g++-mingw-w64-x86-64
-          wine wine64 xvfb xauth xdotool clang libclang-rt-14-dev)
+          wine wine64 xvfb xauth xdotool imagemagick clang libclang-rt-14-dev)
 
 say() { printf '== %s\n' "$*" >&2; }
 
@@ -129,6 +129,19 @@ run_wine_tests() {
     done < <(find "$ROOT/build/win64" -type f -name '*_tests.exe' | sort)
 }
 
+# The GUI tests of tavrix.exe, in this Wine session: their cases count like test programs' tests.
+run_gui_tests() {
+    local log=$RESULTS/gui_tests.wine.log passed failed
+    timeout "$TEST_TIMEOUT" bash "$ROOT/tests/gui/gui_tests.sh" >"$log" 2>&1
+    grep '^FAIL' "$log"
+    passed=$(sed -n 's/^gui: \([0-9]*\) passed, \([0-9]*\) failed$/\1/p' "$log")
+    failed=$(sed -n 's/^gui: \([0-9]*\) passed, \([0-9]*\) failed$/\2/p' "$log")
+    [ -n "$passed" ] || { passed=0; failed=1; echo "the GUI tests ended before their summary"; tail -n 20 "$log"; }
+    printf '%-40s %5d passed %5d failed\n' wine/gui_tests "$passed" "$failed"
+    PASSED=$((PASSED + passed))
+    FAILED=$((FAILED + failed))
+}
+
 main() {
     install_missing || { echo "could not install the packages the build needs"; echo "0 passed, 1 failed"; return 1; }
     [ "${1:-}" = "--install-only" ] && return 0
@@ -147,6 +160,7 @@ main() {
         trap stop_wine EXIT
         if start_wine; then
             run_wine_tests
+            run_gui_tests
         else
             FAILED=$((FAILED + 1))
         fi

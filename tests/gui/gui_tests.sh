@@ -1,0 +1,326 @@
+#!/usr/bin/env bash
+# GUI tests of tavrix.exe under Wine, driven from outside as a user would: xdotool presses keys and clicks
+# (keys reach Wine only through a focused Wine window, so one is focused first), our own tavrixc.exe robots
+# wait for and answer message boxes, gui_probe.exe reads the robot list, and each case checks what the user
+# sees or what lands on disk. Every wait is for a condition, with a generous time-out.
+#
+# Runs inside tools/test.sh's Wine session (DISPLAY and WINEPREFIX set). Prints "PASS name" or "FAIL name: why"
+# per case and ends with "gui: N passed, M failed". Each case saves a PNG of the window it checked in
+# build/test-results/screens/.
+set -u
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+BUILD=${TAVRIX_WIN_BUILD:-$ROOT/build/win64}
+SCREENS=$ROOT/build/test-results/screens
+TIMEOUT=${TAVRIX_GUI_TIMEOUT:-60}  # seconds for any one condition: far above what it needs
+
+PASSED=0
+FAILED=0
+WORK=""
+TAVRIX_PID=""
+
+say() { printf '%s\n' "$*"; }
+
+# wait_until SECONDS COMMAND...: polls the command until it succeeds; false when the time is up.
+wait_until() {
+    local limit=$1 start=$SECONDS
+    shift
+    until "$@"; do
+        [ $((SECONDS - start)) -ge "$limit" ] && return 1
+        sleep 0.1
+    done
+}
+
+alive() { kill -0 "$1" 2>/dev/null; }
+# Ended, also when not yet reaped (a child that ended stays a zombie until waited for).
+gone() { ! alive "$1" || [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" = Z ]; }
+
+win_path() { winepath -w "$1" 2>/dev/null; }
+
+# The visible window titled TITLE with the largest ("max") or smallest ("min") area: the main window, or a
+# message box in front of it (they share the title "Tavrix").
+xid_by_area() {
+    local which=$1 title=$2 id best="" best_area=0 area
+    for id in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')"
+        area=$((${WIDTH:-0} * ${HEIGHT:-0}))
+        if [ -z "$best" ] || { [ "$which" = max ] && [ "$area" -gt "$best_area" ]; } ||
+            { [ "$which" = min ] && [ "$area" -lt "$best_area" ]; }; then
+            best=$id
+            best_area=$area
+        fi
+    done
+    [ -n "$best" ] && echo "$best"
+}
+main_xid() { xid_by_area max Tavrix; }
+main_shown() { [ -n "$(main_xid)" ]; }
+main_hidden() { [ -z "$(main_xid)" ]; }
+box_xid() { xid_by_area min "$1"; }
+
+screenshot() {
+    local xid=$1 name=$2
+    mkdir -p "$SCREENS"
+    [ -n "$xid" ] && import -window "$xid" "$SCREENS/$name.png" 2>/dev/null
+}
+
+focused_on() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# Gives the X focus to the main window, so that keys pressed now reach Wine.
+focus_main() {
+    local xid
+    xid=$(main_xid) || return 1
+    xdotool windowfocus "$xid" 2>/dev/null
+    wait_until 10 focused_on "$xid"
+}
+
+# A robot file of the robot folder: name, start key, end key, enabled, repeat option, then its script lines.
+write_robot() {
+    local folder=$1 name=$2 start=$3 end=$4 enable=$5 repeat=$6
+    shift 6
+    {
+        printf '[General]\r\nName=%s\r\nStartKey=%s\r\nEndKey=%s\r\nDescription=%s test robot\r\n' \
+            "$name" "$start" "$end" "$name"
+        printf 'Enable=%s\r\nRepeatOption=%s\r\nRepeatTimes=1\r\nOriginalSpeed=0\r\nUseSimilarWin=0\r\n' \
+            "$enable" "$repeat"
+        printf 'UseRecWin=0\r\n[Script]\r\n'
+        local line
+        for line in "$@"; do printf '%s\r\n' "$line"; done
+    } >"$folder/$name.txt"
+}
+
+# A line a robot writes to OUT (a file under the work folder).
+write_line() { printf "FileWriteLine('%s', '%s')" "$(win_path "$WORK/out/$1")" "$2"; }
+# Lines of a file without their CR.
+lines_of() { tr -d '\r' <"$1" 2>/dev/null; }
+out_has() { lines_of "$WORK/out/$1" | grep -qx "$2"; }
+out_count() { grep -c "^$2" "$WORK/out/$1" 2>/dev/null || true; }
+
+# Runs tavrixc.exe over one robot script (lines from the arguments) and prints what it printed.
+robot() {
+    local file=$WORK/robots/probe.txt
+    write_robot "$WORK/robots" probe None None 1 0 "$@"
+    timeout $((TIMEOUT * 2)) wine "$WORK/app/tavrixc.exe" --robots "$WORK/robots" run "$file" </dev/null 2>/dev/null |
+        tr -d '\r'
+}
+
+rows() { wine "$WORK/app/gui_probe.exe" rows </dev/null 2>/dev/null | tr -d '\r'; }
+has_rows() { [ -n "$(rows)" ]; }
+row_of() { rows | awk -F'\t' -v name="$1" '$2 == name { print NR - 1; exit }'; }
+enable_is() { lines_of "$WORK/app/script/$1.txt" | grep -qx "Enable=$2"; }
+
+start_tavrix() {
+    (cd "$WORK/app" && exec wine tavrix.exe "$@" </dev/null >/dev/null 2>&1) &
+    TAVRIX_PID=$!
+}
+
+# Cases run in this shell (not a subshell), so the programs they start stay this shell's children.
+run_case() {
+    local name=$1
+    shift
+    if "$@" >"$WORK/why" 2>&1; then
+        PASSED=$((PASSED + 1))
+        say "PASS $name"
+    else
+        FAILED=$((FAILED + 1))
+        say "FAIL $name: $(cat "$WORK/why")"
+    fi
+}
+
+fail() {
+    echo "$*"
+    return 1
+}
+
+# ---- the cases, in the order they run (each leaves the program as the next expects it) ----
+
+case_list_loads() {
+    start_tavrix
+    wait_until "$TIMEOUT" main_shown || { fail "no main window"; return 1; }
+    local expected actual
+    expected=$(printf '%s\n' "1	Alpha	Ctrl + Shift + Alt + A	None	Alpha test robot" \
+        "0	Beta	Ctrl + Shift + Alt + B	None	Beta test robot" \
+        "1	Looper	Ctrl + Shift + Alt + L	Ctrl + Shift + Alt + E	Looper test robot" \
+        "1	Once	None	None	Once test robot" | sort)
+    wait_until "$TIMEOUT" has_rows || { fail "the list stays empty"; return 1; }
+    actual=$(rows | sort)
+    screenshot "$(main_xid)" main_window_list
+    [ "$actual" = "$expected" ] || { fail "rows:"$'\n'"$actual"; return 1; }
+    (cd "$WORK/app/script" && md5sum -c --quiet "$WORK/robots.md5") || { fail "loading the list rewrote robot files"; return 1; }
+}
+
+case_check_box_writes_enable() {
+    local row point x y
+    row=$(row_of Beta)
+    [ -n "$row" ] || { fail "no row Beta"; return 1; }
+    point=$(wine "$WORK/app/gui_probe.exe" checkbox "$row" </dev/null 2>/dev/null | tr -d '\r')
+    [ -n "$point" ] || { fail "no check box point"; return 1; }
+    # A click on the check box checks it...
+    # shellcheck disable=SC2086
+    xdotool mousemove $point click 1
+    wait_until "$TIMEOUT" enable_is Beta 1 || { fail "checking Beta did not write Enable=1"; return 1; }
+    screenshot "$(main_xid)" check_box_checked
+    # ...and Space unchecks the selected row: a click on its name selects it.
+    read -r x y <<<"$point"
+    xdotool mousemove $((x + 60)) "$y" click 1
+    focus_main
+    xdotool key space
+    wait_until "$TIMEOUT" enable_is Beta 0 || { fail "Space on Beta did not write Enable=0"; return 1; }
+    rows | grep -q $'^0\tBeta\t' || { fail "the row of Beta is still checked"; return 1; }
+}
+
+# Presses the hotkey until FILE holds LINE (a press during a run is ignored, so the first may not count).
+press_until() {
+    local keys=$1 file=$2 line=$3 start=$SECONDS
+    until out_has "$file" "$line"; do
+        [ $((SECONDS - start)) -ge "$TIMEOUT" ] && return 1
+        focus_main >/dev/null 2>&1
+        xdotool key --clearmodifiers "$keys"
+        wait_until 2 out_has "$file" "$line" && return 0
+    done
+}
+
+case_hotkeys_run_and_stop() {
+    focus_main || { fail "the main window does not take the focus"; return 1; }
+    xdotool key --clearmodifiers ctrl+shift+alt+l
+    wait_until "$TIMEOUT" out_has looper.txt start || { fail "the start hotkey did not run Looper"; return 1; }
+    xdotool key --clearmodifiers ctrl+shift+alt+e
+    # Alpha's hotkey runs once no run is in progress any more.
+    press_until ctrl+shift+alt+a alpha.txt alpha || { fail "after the end hotkey Alpha's hotkey never ran it"; return 1; }
+    screenshot "$(main_xid)" after_hotkeys
+    [ "$(out_count looper.txt start)" = 1 ] || { fail "Looper started $(out_count looper.txt start) passes"; return 1; }
+    ! out_has looper.txt after || { fail "Looper ran the line after its wait"; return 1; }
+}
+
+case_second_start_hands_off() {
+    local second
+    (cd "$WORK/app" && exec wine tavrix.exe -a ONCE </dev/null >/dev/null 2>&1) &
+    second=$!
+    wait_until "$TIMEOUT" out_has once.txt begin || { fail "the handed-off robot did not start"; return 1; }
+    alive "$second" || { fail "the second instance ended while the run was in progress"; return 1; }
+    wait_until "$TIMEOUT" gone "$second" || { fail "the second instance did not end"; return 1; }
+    out_has once.txt end || { fail "the second instance ended before the run was over"; return 1; }
+    screenshot "$(main_xid)" after_hand_off
+}
+
+case_unknown_name_says_so() {
+    local second output
+    (cd "$WORK/app" && exec wine tavrix.exe -a no such robot </dev/null >/dev/null 2>&1) &
+    second=$!
+    output=$(robot "MsgBox(0, 'Found', WinWait('Tavrix', 'Can not find the robot scheduled to run.', $TIMEOUT))")
+    screenshot "$(box_xid Tavrix)" unknown_robot_message
+    robot "ControlClick('Tavrix', 'Can not find the robot', 'OK')" >/dev/null
+    wait_until "$TIMEOUT" gone "$second" || { fail "the second instance did not end after OK"; return 1; }
+    [ "$(printf '%s' "$output" | sed -n 2p)" = 1 ] || { fail "no message 'Can not find the robot scheduled to run.'"; return 1; }
+}
+
+question_closed() { [ "$(robot "MsgBox(0, 'Open', WinExists('Tavrix', 'Are you sure'))" | sed -n 2p)" = 0 ]; }
+
+# A visible window whose top left corner is at the mouse pointer: the menu the click opened there.
+menu_at_pointer() {
+    local id
+    eval "$(xdotool getmouselocation --shell 2>/dev/null)"
+    local px=$X py=$Y
+    for id in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
+        if [ $((X - px)) -ge -2 ] && [ $((X - px)) -le 2 ] && [ $((Y - py)) -ge -2 ] && [ $((Y - py)) -le 2 ]; then
+            echo "$X $Y $WIDTH $HEIGHT"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Right-clicks the tray icon and chooses the first item of the menu, which is "Hide Tavrix" while the window
+# shows and "Show Tavrix" while it is hidden; saves a picture of the menu as NAME.
+choose_first_tray_item() {
+    local name=$1 tray menu
+    tray=$(xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -n 1)
+    [ -n "$tray" ] || return 1
+    eval "$(xdotool getwindowgeometry --shell "$tray")"
+    xdotool mousemove $((X + 10)) $((Y + 10)) click 3
+    wait_until "$TIMEOUT" menu_at_pointer >/dev/null || return 1
+    menu=$(menu_at_pointer)
+    read -r X Y WIDTH HEIGHT <<<"$menu"
+    import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" "$SCREENS/$name.png" 2>/dev/null
+    xdotool mousemove $((X + WIDTH / 3)) $((Y + 12)) click 1
+}
+
+# Without a system tray on the X display, Wine shows its own tray window, where the icon can be clicked.
+case_tray_menu_hides_and_shows() {
+    choose_first_tray_item tray_menu_hide || { fail "no tray icon or no menu in Wine's tray window"; return 1; }
+    wait_until "$TIMEOUT" main_hidden || { fail "Hide Tavrix left the window shown"; return 1; }
+    choose_first_tray_item tray_menu_show || { fail "no menu the second time"; return 1; }
+    wait_until "$TIMEOUT" main_shown || { fail "Show Tavrix did not show the window"; return 1; }
+    screenshot "$(main_xid)" main_window_shown_from_tray
+}
+
+case_quit_asks_first() {
+    local output status
+    focus_main || { fail "the main window does not take the focus"; return 1; }
+    xdotool key Escape
+    output=$(robot "MsgBox(0, 'Asked', WinWait('Tavrix', 'Are you sure you want to quit Tavrix?', $TIMEOUT))")
+    [ "$(printf '%s' "$output" | sed -n 2p)" = 1 ] || { fail "Esc did not ask the quit question"; return 1; }
+    screenshot "$(box_xid Tavrix)" quit_question
+    robot "ControlClick('Tavrix', 'Are you sure you want to quit', '&No')" >/dev/null
+    wait_until "$TIMEOUT" question_closed || { fail "the question did not close on No"; return 1; }
+    alive "$TAVRIX_PID" || { fail "No ended the program"; return 1; }
+    focus_main || { fail "after No the main window is gone"; return 1; }
+    xdotool key Escape
+    robot "WinWait('Tavrix', 'Are you sure you want to quit Tavrix?', $TIMEOUT)" \
+        "ControlClick('Tavrix', 'Are you sure you want to quit', '&Yes')" >/dev/null
+    wait_until "$TIMEOUT" gone "$TAVRIX_PID" || { fail "Yes did not end the program"; return 1; }
+    wait "$TAVRIX_PID"
+    status=$?
+    [ "$status" = 18 ] || { fail "exit status $status, not 18"; return 1; }
+}
+
+case_auto_run_start() {
+    local status
+    rm -f "$WORK/out/once.txt"
+    start_tavrix -a once
+    wait_until "$TIMEOUT" gone "$TAVRIX_PID" || { fail "the auto-run start did not end"; return 1; }
+    wait "$TAVRIX_PID"
+    status=$?
+    out_has once.txt end || { fail "the robot did not run to its end"; return 1; }
+    [ "$status" = 18 ] || { fail "exit status $status, not 18"; return 1; }
+}
+
+prepare() {
+    WORK=$(mktemp -d /tmp/tavrix-gui.XXXXXX)
+    mkdir -p "$WORK/app/script" "$WORK/robots" "$WORK/out" "$SCREENS"
+    local exe
+    for exe in src/app/tavrix.exe src/app/tavrixc.exe tests/gui/gui_probe.exe; do
+        cp "$BUILD/$exe" "$WORK/app/" || return 1
+    done
+    local folder=$WORK/app/script
+    write_robot "$folder" Alpha "Ctrl + Shift + Alt + A" None 1 0 "$(write_line alpha.txt alpha)"
+    write_robot "$folder" Beta "Ctrl + Shift + Alt + B" None 0 0 "$(write_line beta.txt beta)"
+    write_robot "$folder" Looper "Ctrl + Shift + Alt + L" "Ctrl + Shift + Alt + E" 1 1 \
+        "$(write_line looper.txt start)" "WAIT(3000)" "$(write_line looper.txt after)"
+    write_robot "$folder" Once None None 1 0 "$(write_line once.txt begin)" "WAIT(1500)" \
+        "$(write_line once.txt end)"
+    (cd "$folder" && md5sum ./*.txt >"$WORK/robots.md5")
+}
+
+cleanup() {
+    [ -n "$TAVRIX_PID" ] && alive "$TAVRIX_PID" && kill "$TAVRIX_PID" 2>/dev/null
+    [ -n "$WORK" ] && rm -rf "$WORK"
+}
+
+main() {
+    trap cleanup EXIT
+    if ! prepare; then
+        say "FAIL gui: the Windows build has no tavrix.exe, tavrixc.exe or gui_probe.exe"
+        FAILED=1
+    else
+        run_case list_loads_with_check_boxes case_list_loads
+        run_case check_box_writes_enable case_check_box_writes_enable
+        run_case start_hotkey_runs_end_hotkey_stops case_hotkeys_run_and_stop
+        run_case second_start_hands_off_and_waits case_second_start_hands_off
+        run_case unknown_robot_name_says_so case_unknown_name_says_so
+        run_case tray_menu_hides_and_shows case_tray_menu_hides_and_shows
+        run_case quit_asks_no_then_yes case_quit_asks_first
+        run_case auto_run_start_runs_and_exits_18 case_auto_run_start
+    fi
+    say "gui: $PASSED passed, $FAILED failed"
+}
+
+main "$@"
