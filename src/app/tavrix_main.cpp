@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/app_title.h"
 #include "app/startup.h"
+#include "base/app_title.h"
 #include "platform/host/platform_host.h"
 #include "platform/win32/win32_handles.h"
 #include "playback/robot_runner.h"
