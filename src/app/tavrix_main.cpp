@@ -13,6 +13,7 @@
 #include "platform/win32/win32_handles.h"
 #include "playback/robot_runner.h"
 #include "robot/robot_library.h"
+#include "script/builtins/builtin_families.h"
 #include "script/engine.h"
 #include "script/script_file.h"
 #include "ui/main_window_model.h"
@@ -123,7 +124,7 @@ bool CMarquelApp::CreateWindows() {
     start.autoRunName = request.robotName;
     if (!runner_) {
         script_ = std::make_unique<CMarquel_ScriptFile>(platform);
-        engine_ = std::make_unique<CMarquel_Script>(platform, *script_);
+        engine_ = std::make_unique<CMarquel_Script>(platform, *script_, ProgramBuiltins());
         runner_ = std::make_unique<CRobotRunner>(platform, *engine_, *script_, RobotFolder(platform.system));
     }
     model_.reset();
