@@ -37,3 +37,18 @@ function(tavrix_add_library name)
   add_library(${name} STATIC ${ARGN})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()
+
+# tavrix_add_test_program(<test> <name> SOURCES <files...> [LIBS <targets...>])
+# A helper program that the test <test> starts: built beside it as <name>, where test::SiblingProgram finds it.
+# Tests in several folders that start the same program each get their own copy.
+function(tavrix_add_test_program test name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT TAVRIX_TESTS)
+    return()
+  endif()
+  add_executable(${test}_${name} ${P_SOURCES})
+  set_target_properties(${test}_${name} PROPERTIES OUTPUT_NAME ${name})
+  target_link_libraries(${test}_${name} PRIVATE ${P_LIBS})
+  target_include_directories(${test}_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  add_dependencies(${test} ${test}_${name})
+endfunction()
