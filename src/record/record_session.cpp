@@ -46,4 +46,9 @@ void RecordSession::Cancel() {
     state_ = State::Cancelled;
 }
 
+void RecordSession::OpenHelp(const std::string& page, const std::function<bool(const std::string&)>& open) {
+    if (open(page)) return;
+    platform_.dialogs.ShowMessageBox(dialog_, kHelpPageFailed + page + ".", kAppTitle, mb::kOk);
+}
+
 }  // namespace tavrix

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "platform/input_hook.h"
 #include "platform/platform.h"
@@ -41,6 +43,10 @@ class RecordSession {
 
     const Recorder& recorder() const { return recorder_; }
 
+    // The Help link: `open` hands the page to the shell; when that fails the user is told which page it
+    // was.
+    void OpenHelp(const std::string& page, const std::function<bool(const std::string&)>& open);
+
   private:
     Platform& platform_;
     InputHook& hook_;
@@ -50,5 +56,7 @@ class RecordSession {
 };
 
 inline constexpr char kHookLoadFailed[] = "Failed to load tavrix.dll.";
+// Followed by the page and ".".
+inline constexpr char kHelpPageFailed[] = "Unable to load web ";
 
 }  // namespace tavrix

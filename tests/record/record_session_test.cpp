@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/sim/sim_input_hook.h"
 #include "record/hook_messages.h"
@@ -91,6 +93,20 @@ TEST_F(Session, WithoutTheLibraryStartSaysSoAndStaysIdle) {
     EXPECT_FALSE(session.StopEnabled());
     hook.SetLibraryPresent(true);
     EXPECT_TRUE(session.Start(false));
+}
+
+TEST_F(Session, TheHelpLinkNamesThePageItCouldNotOpen) {
+    RecordSession session(tp.platform, hook, dialog, false);
+    std::vector<std::string> opened;
+    const std::string page = "C:\\Tavrix\\Help\\howtouse.html";
+    session.OpenHelp(page, [&](const std::string& p) { return opened.push_back(p), true; });
+    EXPECT_TRUE(tp.desktop.dialogs.Shown().empty());
+    session.OpenHelp(page, [&](const std::string& p) { return opened.push_back(p), false; });
+    EXPECT_EQ(opened, (std::vector<std::string>{page, page}));
+    ASSERT_EQ(tp.desktop.dialogs.Shown().size(), 1u);
+    EXPECT_EQ(tp.desktop.dialogs.Shown()[0].text, "Unable to load web C:\\Tavrix\\Help\\howtouse.html.");
+    EXPECT_EQ(tp.desktop.dialogs.Shown()[0].caption, "Tavrix");
+    EXPECT_EQ(session.state(), RecordSession::State::Idle);
 }
 
 TEST_F(Session, OnlyEventsWhileRecordingAreRecorded) {

@@ -11,6 +11,7 @@
 #include "platform/win32/win32_window.h"
 #include "record/hook_messages.h"
 #include "support/win32_message_pump.h"
+#include "support/win32_unix_program.h"
 
 namespace tavrix {
 namespace {
@@ -55,20 +56,8 @@ class HookTarget : public win32::Window {
     }
 };
 
-// Wine starts a Unix program given by its path on the Unix root drive; it runs on its own, so the test waits
-// for what it does rather than for it.
 bool StartXdotool(const std::string& arguments) {
-    std::string command = "Z:\\usr\\bin\\xdotool " + arguments;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &started)) {
-        return false;
-    }
-    win32::UniqueKernelHandle process(started.hProcess);
-    win32::UniqueKernelHandle thread(started.hThread);
-    return true;
+    return test::StartUnixProgram("/usr/bin/xdotool", arguments);
 }
 
 // xdotool's commands that give the X focus to our window first: keys reach Wine only through it.
