@@ -115,6 +115,12 @@ class CMarquel_Script {
     bool RunWait(EngineState waitState, std::int64_t timeoutMs, ScriptValue& result);
     // Services waits, script hotkeys and the background function; true while the engine is busy with them.
     bool EngineYield();
+    // Takes what is queued for the thread, as the run loop does before every line; true when the run is to
+    // stop (the stop flag, a quit request, an error).
+    bool PumpAndCheckStop();
+    // The wait of WAIT and of the delays inside clicks and drags: precise, with the queue served during a
+    // long wait so that the end hotkey ends it at once. True when a stop ended it early.
+    bool PreciseWait(int ms);
     // Inline, so that the run loop goes from a line straight to its statement.
     bool ExecuteStatement(const TokenList& tokens, int& nextLine) {
         const ScriptToken& first = tokens[0];
