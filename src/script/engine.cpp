@@ -19,6 +19,12 @@ std::string Limited(std::string text) {
     return text;
 }
 
+// The same families, with `input` in place of the system's input.
+Platform WithInput(const Platform& p, Input& input) {
+    return {p.files,     p.system, p.dialogs, p.clock,     p.messages, input,     p.shellFiles, p.registry,
+            p.processes, p.drives, p.sound,   p.clipboard, p.net,      p.windows, p.screen,     p.hotkeys};
+}
+
 }  // namespace
 
 void HotkeyQueue::Push(int id) {
@@ -37,9 +43,10 @@ std::optional<int> HotkeyQueue::Pop() {
 
 CMarquel_Script::CMarquel_Script(Platform& platform_, CMarquel_ScriptFile& script_,
                                  const BuiltinRegistry& builtins)
-    : platform(platform_),
+    : heldInput(platform_.input),
+      platform(WithInput(platform_, heldInput)),
       script(script_),
-      keySender(platform_),
+      keySender(platform),
       os(platform_.system.OperatingSystem()),
       standInWindowTitle(kAppTitle),
       handlers_(builtins.Handlers()) {
@@ -66,6 +73,11 @@ bool CMarquel_Script::PumpAndCheckStop() {
     }
     if (afterMessagesPumped) afterMessagesPumped();
     return stopFlag || state == EngineState::Stopping;
+}
+
+void CMarquel_Script::ReleaseHeldInput() {
+    heldInput.ReleaseHeld();
+    keySender.ForgetHeldModifiers();
 }
 
 bool CMarquel_Script::PreciseWait(int ms) {

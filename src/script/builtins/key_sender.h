@@ -66,6 +66,9 @@ class KeySender {
     // A key or toggle delay; one long enough to be noticed keeps the queue served, and a stop ends it early.
     void Wait(int ms) { PreciseSleepServing(clock_, messages_, ms, stopRequested); }
 
+    // After the keys the held bits stand for have been let go of by other means (the end of a run).
+    void ForgetHeldModifiers() { modifiers_ &= ~keymod::kHeldMask; }
+
     unsigned modifiers() const { return modifiers_; }
     WindowId target() const { return target_; }
 
