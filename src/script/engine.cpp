@@ -19,12 +19,6 @@ std::string Limited(std::string text) {
     return text;
 }
 
-// The same families, with `input` in place of the system's input.
-Platform WithInput(const Platform& p, Input& input) {
-    return {p.files,     p.system, p.dialogs, p.clock,     p.messages, input,     p.shellFiles, p.registry,
-            p.processes, p.drives, p.sound,   p.clipboard, p.net,      p.windows, p.screen,     p.hotkeys};
-}
-
 }  // namespace
 
 void HotkeyQueue::Push(int id) {
