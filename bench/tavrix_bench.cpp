@@ -547,21 +547,31 @@ std::string PythonSleeps(const std::vector<int>& lengths, int waits) {
            std::to_string(waits) + ", 1), worst, earliest)\n";
 }
 
-Workload Sleeps(const std::string& name, bool viaWaitState, const std::vector<int>& lengths) {
+// Which wait a sleep workload times.
+enum class SleepKind {
+    Precise,    // PreciseSleep, as inside sends
+    Served,     // WAIT's: precise, with the message queue served meanwhile
+    WaitState,  // DELAY's: the engine's sleeping state
+};
+
+Workload Sleeps(const std::string& name, SleepKind kind, const std::vector<int>& lengths) {
     const std::string range = std::to_string(lengths.front()) + "-" + std::to_string(lengths.back()) + " ms";
-    return {name,
-            (viaWaitState ? "a WAIT-style sleep (the engine's wait state), " : "PreciseSleep, ") + range +
-                ": overshoot mean / worst / earliest in ms",
-            [viaWaitState, lengths](const Sizes& s) {
+    const char* what = kind == SleepKind::Precise  ? "PreciseSleep, "
+                       : kind == SleepKind::Served ? "WAIT (the queue served meanwhile), "
+                                                   : "a WAIT-style sleep (the engine's wait state), ";
+    return {name, what + range + ": overshoot mean / worst / earliest in ms",
+            [kind, lengths](const Sizes& s) {
                 Engine e;
                 e.Load({});
                 e.engine.PrepareScript("bench.txt");
                 // As while a robot runs.
                 const HighResolutionTimer resolution(e.host.platform().clock);
                 return Overshoot(lengths, s.sleepWaits, [&](int ms) {
-                    if (viaWaitState) {
+                    if (kind == SleepKind::WaitState) {
                         ScriptValue result;
                         e.engine.RunWait(EngineState::Sleeping, ms, result);
+                    } else if (kind == SleepKind::Served) {
+                        e.engine.PreciseWait(ms);
                     } else {
                         PreciseSleep(e.host.platform().clock, ms);
                     }
@@ -582,10 +592,11 @@ std::vector<Workload> AllWorkloads() {
             Preparation(),
             RobotListing(),
             Pixels(),
-            Sleeps("precise-short", false, kShortWaits),
-            Sleeps("precise-long", false, kLongWaits),
-            Sleeps("wait-short", true, kShortWaits),
-            Sleeps("wait-long", true, kLongWaits)};
+            Sleeps("precise-short", SleepKind::Precise, kShortWaits),
+            Sleeps("precise-long", SleepKind::Precise, kLongWaits),
+            Sleeps("served-long", SleepKind::Served, kLongWaits),
+            Sleeps("wait-short", SleepKind::WaitState, kShortWaits),
+            Sleeps("wait-long", SleepKind::WaitState, kLongWaits)};
 }
 
 std::string Format(const Figures& figures, bool milliseconds) {

@@ -39,4 +39,10 @@ struct Platform {
     Hotkeys& hotkeys;
 };
 
+// The same families, with `input` in place of the platform's own.
+inline Platform WithInput(const Platform& p, Input& input) {
+    return {p.files,     p.system, p.dialogs, p.clock,     p.messages, input,     p.shellFiles, p.registry,
+            p.processes, p.drives, p.sound,   p.clipboard, p.net,      p.windows, p.screen,     p.hotkeys};
+}
+
 }  // namespace tavrix

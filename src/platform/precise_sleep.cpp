@@ -1,8 +1,15 @@
 #include "platform/precise_sleep.h"
 
+#include <algorithm>
+
 namespace tavrix {
 
 namespace {
+
+// The longest a served wait goes without asking for a stop: also the stops that post no message (a
+// console's Ctrl+C) end a wait this soon.
+constexpr std::int64_t kServeSliceUs = 10'000;
+
 // What is left until `target`, in microseconds; split so that a counter of nanoseconds cannot overflow.
 std::int64_t MicrosecondsUntil(std::int64_t now, std::int64_t target, std::int64_t frequency) {
     const std::int64_t left = target - now;
@@ -42,6 +49,30 @@ void PreciseSleep(Clock& clock, int ms) {
         return;
     }
     SleepUntilCounter(clock, CounterAfter(clock, clock.PerformanceCounter(), ms));
+}
+
+bool PreciseSleepServing(Clock& clock, Messages& messages, int ms,
+                         const std::function<bool()>& stopRequested) {
+    const std::int64_t frequency = clock.PerformanceFrequency();
+    // The short delays between keys and clicks are not served: the sender looks at the queue between keys
+    // anyway, and a message handled inside a delay of a few milliseconds would stretch it.
+    if (ms <= kQuietWaitMs || !stopRequested || frequency <= 0) {
+        PreciseSleep(clock, ms);
+        return false;
+    }
+    const std::int64_t target = CounterAfter(clock, clock.PerformanceCounter(), ms);
+    constexpr std::int64_t kQuietUs = std::int64_t{kQuietWaitMs} * 1000;
+    for (;;) {
+        if (stopRequested()) return true;
+        const std::int64_t leftUs = MicrosecondsUntil(clock.PerformanceCounter(), target, frequency);
+        if (leftUs <= kQuietUs) break;
+        const std::int64_t sliceUs = std::min(leftUs - kQuietUs, kServeSliceUs);
+        // Whole milliseconds, rounded up: a slice that wakes late eats into the quiet stretch, never past it.
+        if (!messages.WaitForMessage(static_cast<std::uint32_t>((sliceUs + 999) / 1000)))
+            clock.SleepMicroseconds(sliceUs);
+    }
+    SleepUntilCounter(clock, target);
+    return false;
 }
 
 }  // namespace tavrix

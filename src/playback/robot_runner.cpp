@@ -49,6 +49,8 @@ bool CRobotRunner::RunRobotFile(const std::string& path) {
     } else {
         for (int i = 0; i < robot.RepeatTimes && !windowStopFlag_; ++i) engine_.RunLines(1, true);
     }
+    // However the run ended, the user's keyboard and mouse are not left with its keys and buttons down.
+    engine_.ReleaseHeldInput();
     script_.ClearScript();
     platform_.system.SetCurrentFolder(folder);
     running_ = false;

@@ -2,6 +2,7 @@
 
 #include "base/app_title.h"
 #include "base/code_page_1252.h"
+#include "platform/precise_sleep.h"
 #include "script/messages.h"
 
 namespace tavrix {
@@ -36,23 +37,17 @@ std::optional<int> HotkeyQueue::Pop() {
 
 CMarquel_Script::CMarquel_Script(Platform& platform_, CMarquel_ScriptFile& script_,
                                  const BuiltinRegistry& builtins)
-    : platform(platform_),
+    : heldInput(platform_.input),
+      platform(WithInput(platform_, heldInput)),
       script(script_),
-      keySender(platform_),
+      keySender(platform),
       os(platform_.system.OperatingSystem()),
       standInWindowTitle(kAppTitle),
       handlers_(builtins.Handlers()) {
-    preciseSleep = [this](int ms) { platform.clock.Sleep(ms > 0 ? static_cast<std::uint32_t>(ms) : 0); };
+    preciseSleep = [this](int ms) { PreciseWait(ms); };
     // A send may last for hours ("{a 2147483647}"), so it looks at the queue between keys as the run loop
     // does between lines: the end hotkey, a console stop or a quit ends it there.
-    keySender.stopRequested = [this] {
-        if (platform.messages.PumpPending()) {
-            quitFlag = true;
-            state = EngineState::Stopping;
-        }
-        if (afterMessagesPumped) afterMessagesPumped();
-        return stopFlag || state == EngineState::Stopping;
-    };
+    keySender.stopRequested = [this] { return PumpAndCheckStop(); };
     lexSettings_.environment = [this](const std::string& name) { return platform.system.Environment(name); };
 }
 
@@ -63,6 +58,24 @@ CMarquel_Script::~CMarquel_Script() {
         if (scriptHotkeys[id].used) platform.hotkeys.Unregister(static_cast<int>(id));
     }
     CancelLongWait();
+}
+
+bool CMarquel_Script::PumpAndCheckStop() {
+    if (platform.messages.PumpPending()) {
+        quitFlag = true;
+        state = EngineState::Stopping;
+    }
+    if (afterMessagesPumped) afterMessagesPumped();
+    return stopFlag || state == EngineState::Stopping;
+}
+
+void CMarquel_Script::ReleaseHeldInput() {
+    heldInput.ReleaseHeld();
+    keySender.ForgetHeldModifiers();
+}
+
+bool CMarquel_Script::PreciseWait(int ms) {
+    return PreciseSleepServing(platform.clock, platform.messages, ms, [this] { return PumpAndCheckStop(); });
 }
 
 bool CMarquel_Script::Tokenize(const std::string& text, TokenList& tokens) {

@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/types.h"
 #include "script/builtin_table.h"
+#include "script/builtins/held_input.h"
 #include "script/builtins/key_sender.h"
 #include "script/builtins/system_state.h"
 #include "script/call_frames.h"
@@ -115,6 +116,15 @@ class CMarquel_Script {
     bool RunWait(EngineState waitState, std::int64_t timeoutMs, ScriptValue& result);
     // Services waits, script hotkeys and the background function; true while the engine is busy with them.
     bool EngineYield();
+    // Takes what is queued for the thread, as the run loop does before every line; true when the run is to
+    // stop (the stop flag, a quit request, an error).
+    bool PumpAndCheckStop();
+    // Lets go of every key and mouse button the run pressed and left down, and forgets the modifiers the
+    // send-keys state holds ("{CTRLDOWN}"), which are up now. The end of every robot run calls it.
+    void ReleaseHeldInput();
+    // The wait of WAIT and of the delays inside clicks and drags: precise, with the queue served during a
+    // long wait so that the end hotkey ends it at once. True when a stop ended it early.
+    bool PreciseWait(int ms);
     // Inline, so that the run loop goes from a line straight to its statement.
     bool ExecuteStatement(const TokenList& tokens, int& nextLine) {
         const ScriptToken& first = tokens[0];
@@ -182,7 +192,10 @@ class CMarquel_Script {
     bool HasHandler(int index) const { return handlers_[static_cast<std::size_t>(index)] != nullptr; }
 
     // --- State other parts read and set ---
-    Platform& platform;
+    // The system input the run's keys and clicks go through, remembering what they leave held down. Declared
+    // before `platform`, which hands it out in place of the system's own.
+    HeldInput heldInput;
+    Platform platform;
     CMarquel_ScriptFile& script;
     VariableTable variables;
     EngineOptions options;

@@ -1,5 +1,7 @@
 #include "script/script_file.h"
 
+#include <algorithm>
+
 #include "base/app_title.h"
 #include "base/ascii_case.h"
 #include "base/leading_integer.h"
@@ -14,19 +16,30 @@ bool IsCommentLine(const std::string& line) {
     return StartsWithIgnoringAsciiCase(line, kCommentMark);
 }
 
+// The index of the "[Script]" line; the number of lines when there is none. The first three lines are the
+// robot's header, name and start key.
+std::size_t ScriptSectionLine(const std::vector<std::string>& lines) {
+    std::size_t i = 3;
+    while (i < lines.size() && lines[i] != kScriptSection) ++i;
+    return std::min(i, lines.size());
+}
+
 }  // namespace
 
 bool CMarquel_ScriptFile::LoadRobotScript(const std::string& path, int fileIndex) {
     return ReadRobotScript(platform_.files.ReadAll(path), fileIndex);
 }
 
+bool HoldsRobotScript(const std::string& bytes) {
+    const std::vector<std::string> lines = SplitRobotFileLines(bytes);
+    return ScriptSectionLine(lines) < lines.size();
+}
+
 bool CMarquel_ScriptFile::ReadRobotScript(const std::optional<std::string>& bytes, int fileIndex) {
     windows_.clear();
     if (!bytes) return false;
     std::vector<std::string> lines = SplitRobotFileLines(*bytes);
-    // The first three lines are the robot's header, name and start key.
-    std::size_t i = 3;
-    while (i < lines.size() && lines[i] != kScriptSection) ++i;
+    std::size_t i = ScriptSectionLine(lines);
     if (i >= lines.size()) return false;
     ++i;
     int sourceLine = 0;

@@ -16,6 +16,10 @@ namespace tavrix {
 
 inline constexpr int kMaxScriptFiles = 64;
 
+// Whether the bytes of a file hold a robot script: a "[Script]" line, written exactly so, after the three
+// header lines, as the run reads it.
+bool HoldsRobotScript(const std::string& bytes);
+
 class CMarquel_ScriptFile {
   public:
     explicit CMarquel_ScriptFile(Platform& platform) : platform_(platform) {}

@@ -120,6 +120,24 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"ListWithArgument", {"list", "x"}, "list takes no arguments"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// run and check of a file that holds no robot script say so and fail, rather than run nothing and succeed.
+TEST_F(ConsoleRobotCommandsTest, RunAndCheckRefuseAFileWithoutARobotScript) {
+    const std::string binary = root.Join("picture.bin");
+    test::WriteBytes(binary, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20));
+    const std::string text = root.Join("notes.txt");
+    test::WriteBytes(text, "[General]\r\nName=notes\r\nStartKey=None\r\nSEND('a')\r\n");
+    for (const std::string command : {"run", "check"}) {
+        for (const std::string& file : {binary, text}) {
+            SCOPED_TRACE(command + " " + file);
+            ConsoleRun run = RunTavrixc({"--robots", robots, command, file});
+            EXPECT_EQ(run.status, kExitUsage);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "tavrixc: " + file + " holds no robot script (no [Script] line)\n");
+        }
+    }
+    EXPECT_EQ(RunTavrixc({"--robots", robots, "check", JoinPath(robots, "Solo.txt")}).status, kExitOk);
+}
+
 // Whatever else is on the line, --help or -h prints the usage on standard output and succeeds.
 TEST(ConsoleUsageTest, HelpPrintsTheUsageAndSucceeds) {
     const std::vector<std::vector<std::string>> requests = {

@@ -132,6 +132,77 @@ TEST_F(RobotRunnerTest, ScriptDirectoryMacrosDescribeTheRobotFile) {
     EXPECT_NE(dir.back(), '/');
 }
 
+// The keys and buttons of the input log: "+11" a key pressed, "-11" released, "m8" a mouse event's flags.
+std::string KeysAndButtons(const std::vector<InputEvent>& log) {
+    std::string out;
+    char item[16];
+    for (const InputEvent& e : log) {
+        if (e.kind == InputEvent::Kind::Key) {
+            std::snprintf(item, sizeof item, " %c%02X", (e.flags & key::kEventKeyUp) ? '-' : '+', e.vk);
+        } else if (e.kind == InputEvent::Kind::Mouse && (e.flags & ~(mouse::kMove | mouse::kAbsolute))) {
+            std::snprintf(item, sizeof item, " m%X", e.flags);
+        } else {
+            continue;
+        }
+        out += item;
+    }
+    return out.empty() ? out : out.substr(1);
+}
+
+struct HeldCase {
+    const char* name;
+    std::vector<std::string> lines;
+    int stopAtPump;  // 0: no stop
+    std::string log;
+};
+
+// A key the user holds down all through the run.
+constexpr std::uint8_t kUserKey = 0x42;
+
+class RunLeavesNothingHeld : public RobotRunnerTest, public testing::WithParamInterface<HeldCase> {};
+
+// Whatever ends a run, the keys and buttons it pressed and left down are released after its last line, the
+// latest pressed first, each once; a key the user holds stays down, and the send-keys state holds no
+// modifier any more.
+TEST_P(RunLeavesNothingHeld, KeysAndButtonsTheRunLeftDownAreReleasedAtItsEnd) {
+    const HeldCase& c = GetParam();
+    SimInput& input = test.desktop.input;
+    input.SetForeground(
+        test.desktop.windows.Add({.title = "Front", .className = "Frame", .rect = {0, 0, 9, 9}}));
+    input.HoldKey(kUserKey);
+    if (c.stopAtPump) AtPump(c.stopAtPump, [this] { runner.RequestStop(); });
+    EXPECT_TRUE(runner.RunRobotFile(WriteRobot(0, 2, 0, c.lines)));
+    EXPECT_EQ(KeysAndButtons(input.Log()), c.log);
+    for (std::uint8_t vk : {key::kShift, key::kControl, key::kMenu, std::uint8_t{0x41}, std::uint8_t{0x70}})
+        EXPECT_FALSE(input.IsDown(vk)) << int{vk};
+    EXPECT_TRUE(input.IsDown(kUserKey));
+    EXPECT_EQ(engine.keySender.modifiers(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RunLeavesNothingHeld,
+    testing::Values(
+        // Ctrl, Shift and F1 left down, in two passes: the second presses F1 again but not Ctrl and Shift,
+        // which the send-keys state holds.
+        HeldCase{"HeldModifiersAndAKey",
+                 {"SEND('{CTRLDOWN}{SHIFTDOWN}a')", "KEYDOWN('', '', '', '<F1>')"},
+                 0,
+                 "+11 +10 +41 -41 +70 +41 -41 +70 -70 -10 -11"},
+        // Each MOUSEDOWN presses again, and the button is still released once.
+        HeldCase{"MouseButtons",
+                 {"MOUSEDOWN('right')", "MOUSEDOWN('left')", "MOUSEUP('left')"},
+                 0,
+                 "m8 m2 m4 m8 m2 m4 m10"},
+        HeldCase{"KeyAndButtonLatestFirst",
+                 {"SEND('{ALTDOWN}')", "MOUSEDOWN('middle')"},
+                 0,
+                 "+12 m20 m20 m40 -12"},
+        // Stopped by the end hotkey in the middle of a long send.
+        HeldCase{"StoppedMidSend", {"SEND('{CTRLDOWN}{a 1000000}')"}, 5, "+11 +41 -41 -11"},
+        // A script error ends each pass.
+        HeldCase{"ScriptError", {"SEND('{a down}')", "$x = $missing"}, 0, "+41 +41 -41"}),
+    [](const testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
+
 // The simulated clock, counting the holds of the raised timer resolution.
 class ResolutionCountingClock : public SimClock {
   public:

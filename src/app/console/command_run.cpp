@@ -11,15 +11,21 @@ namespace tavrix {
 
 namespace {
 
-// The one FILE argument, which must be readable.
+// The one FILE argument, which must be readable and hold a robot script: anything else would run no line
+// and look like success.
 bool TakeRobotFile(ConsoleContext& context, const std::vector<std::string>& args, const char* command,
                    int& status) {
     if (args.size() != 1) {
         status = UsageError(context, std::string(command) + " needs one robot file");
         return false;
     }
-    if (!context.platform.files.ReadAll(args[0])) {
+    const std::optional<std::string> bytes = context.platform.files.ReadAll(args[0]);
+    if (!bytes) {
         status = UsageError(context, "cannot read " + args[0]);
+        return false;
+    }
+    if (!HoldsRobotScript(*bytes)) {
+        status = UsageError(context, args[0] + " holds no robot script (no [Script] line)");
         return false;
     }
     return true;

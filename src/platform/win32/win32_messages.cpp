@@ -40,4 +40,10 @@ bool Win32Messages::PumpPending() {
     return quit;
 }
 
+// Any input in the queue wakes the wait, also input a look at the queue has seen and left there.
+bool Win32Messages::WaitForMessage(std::uint32_t ms) {
+    MsgWaitForMultipleObjectsEx(0, nullptr, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    return true;
+}
+
 }  // namespace tavrix

@@ -1,5 +1,4 @@
 #include "base/ascii_case.h"
-#include "platform/precise_sleep.h"
 #include "script/builtins/builtins_window.h"
 #include "script/builtins/control_command.h"
 #include "script/builtins/window_results.h"
@@ -89,7 +88,7 @@ int ControlClick(CMarquel_Script& engine, const ArgumentList& args, ScriptValue&
     for (int i = 0; i < clicks; ++i) {
         windows.Post(found.control, down, flag, point);
         windows.Post(found.control, up, 0, point);
-        PreciseSleep(engine.platform.clock, engine.options.mouseClickDelay);
+        if (engine.PreciseWait(engine.options.mouseClickDelay)) break;
     }
     return kBuiltinOk;
 }

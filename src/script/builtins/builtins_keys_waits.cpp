@@ -6,7 +6,6 @@
 #include <string>
 
 #include "keys/key_names.h"
-#include "platform/precise_sleep.h"
 #include "script/builtins/builtins_input.h"
 #include "script/builtins/window_search.h"
 #include "script/engine.h"
@@ -85,10 +84,11 @@ int SingleKey(CMarquel_Script& engine, const ArgumentList& args, ScriptValue& re
     return kBuiltinOk;
 }
 
-// Blocks the engine's thread, unless the robot runs at faster speed and the wait is short.
+// Holds the run, unless the robot runs at faster speed and the wait is short. The queue is served meanwhile,
+// so that a recorded wait of many seconds neither freezes the program's window nor outlasts the end hotkey.
 void BlockingWait(CMarquel_Script& engine, int ms) {
     if (engine.script.speed != 0 && ms <= kSkippableWaitMs) return;
-    PreciseSleep(engine.platform.clock, ms);
+    engine.PreciseWait(ms);
 }
 
 int Wait(CMarquel_Script& engine, const ArgumentList& args, ScriptValue&) {

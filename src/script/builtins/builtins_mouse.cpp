@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "base/ascii_case.h"
-#include "platform/precise_sleep.h"
 #include "script/builtins/builtins_input.h"
 #include "script/builtins/window_origin.h"
 #include "script/builtins/window_search.h"
@@ -36,8 +35,9 @@ Button ButtonNamed(const std::string& name) {
     return {mouse::kLeftDown, mouse::kLeftUp};
 }
 
-void Pause(CMarquel_Script& engine, int ms) {
-    PreciseSleep(engine.platform.clock, ms);
+// True when a stop ended the pause early.
+bool Pause(CMarquel_Script& engine, int ms) {
+    return engine.PreciseWait(ms);
 }
 
 // A point on the 0-65535 scale of absolute moves.
@@ -97,7 +97,7 @@ void MouseMoveTo(CMarquel_Script& engine, std::int64_t x, std::int64_t y, int sp
         current.x = StepToward(current.x, target.x, speed);
         current.y = StepToward(current.y, target.y, speed);
         MoveAbsolute(platform, current);
-        Pause(engine, kStepMs);
+        if (Pause(engine, kStepMs)) break;
     }
 }
 

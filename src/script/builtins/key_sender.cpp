@@ -10,6 +10,9 @@ namespace tavrix {
 
 namespace {
 
+// How long a window brought to the foreground is given before keys are composed in it.
+constexpr int kForegroundSettleMs = 250;
+
 // The four modifiers the sender lifts and presses, with their held and one-shot bits.
 struct Modifier {
     std::uint8_t vk;
@@ -59,6 +62,7 @@ std::string_view LeadingDigits(std::string_view text) {
 KeySender::KeySender(Platform& platform)
     : input_(platform.input),
       clock_(platform.clock),
+      messages_(platform.messages),
       ctrlScan_(static_cast<std::uint8_t>(input_.ScanCodeOf(key::kControl))),
       altScan_(static_cast<std::uint8_t>(input_.ScanCodeOf(key::kMenu))),
       shiftScan_(static_cast<std::uint8_t>(input_.ScanCodeOf(key::kShift))),
@@ -322,7 +326,7 @@ void KeySender::SendAltCode(std::string_view digits) {
         const WindowId parent = input_.ParentWindow(target_);
         if (parent && parent != input_.ForegroundWindow()) {
             ForceForeground(input_, parent);
-            clock_.Sleep(250);
+            Wait(kForegroundSettleMs);
         }
     }
     const bool altHeld = (modifiers_ & keymod::kAltHeld) != 0;

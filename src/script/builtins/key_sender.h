@@ -63,7 +63,11 @@ class KeySender {
 
     std::optional<HotkeyKeys> ParseHotkey(std::string_view text) { return ParseHotkeyString(input_, text); }
     void BringToForeground(WindowId window) { ForceForeground(input_, window); }
-    void Wait(int ms) { PreciseSleep(clock_, ms); }
+    // A key or toggle delay; one long enough to be noticed keeps the queue served, and a stop ends it early.
+    void Wait(int ms) { PreciseSleepServing(clock_, messages_, ms, stopRequested); }
+
+    // After the keys the held bits stand for have been let go of by other means (the end of a run).
+    void ForgetHeldModifiers() { modifiers_ &= ~keymod::kHeldMask; }
 
     unsigned modifiers() const { return modifiers_; }
     WindowId target() const { return target_; }
@@ -94,6 +98,7 @@ class KeySender {
 
     Input& input_;
     Clock& clock_;
+    Messages& messages_;
     unsigned modifiers_ = 0;
     WindowId target_;
     std::uint8_t ctrlScan_ = 0;

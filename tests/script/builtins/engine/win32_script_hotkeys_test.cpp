@@ -1,13 +1,18 @@
 // HOTKEYSET on the real system: the hotkey is registered (nobody else can have the combination), a WM_HOTKEY
-// delivered to it runs the script's function between lines, and removing it gives the combination back.
+// delivered to it runs the script's function between lines, and removing it gives the combination back. And a
+// long WAIT, which a message that stops the run ends at once, as the end hotkey does.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_hotkeys.h"
 #include "platform/win32/win32_messages.h"
+#include "platform/win32/win32_window.h"
 #include "script/builtins/builtin_families.h"
 #include "script/engine.h"
 #include "support/test_platform.h"
@@ -129,6 +134,64 @@ TEST(Win32ScriptHotkeyTest, TheEngineReleasesItsHotkeysWhenItGoes) {
     EXPECT_FALSE(CombinationIsFree());
     h.engine.reset();
     EXPECT_TRUE(CombinationIsFree());
+}
+
+// A message-only window that calls `onMessage` for each WM_APP, as the main window stops a run for its end
+// hotkey.
+class StopWindow : public win32::Window {
+  public:
+    std::function<void()> onMessage;
+
+  protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != WM_APP) return Window::HandleMessage(message, wParam, lParam);
+        onMessage();
+        return 0;
+    }
+};
+
+// The message, posted from another thread 100 ms into WAIT(8000), is handled during the wait and ends it: the
+// run stops before its next line, seconds before the wait would have ended. Without a stop the wait lasts.
+TEST(Win32WaitTest, AMessageDuringALongWaitIsHandledAndItsStopEndsTheWait) {
+    WNDCLASSEXA cls{};
+    cls.lpszClassName = "TavrixWaitStopTest";
+    ASSERT_TRUE(win32::RegisterWindowClass(cls));
+    StopWindow window;
+    ASSERT_NE(window.Create("TavrixWaitStopTest", "", 0, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                            GetModuleHandleA(nullptr)),
+              nullptr);
+    RealHotkeyEngine h;
+    for (bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stopped" : "not stopped");
+        int handled = 0;
+        window.onMessage = [&] {
+            ++handled;
+            if (stop) h.engine->stopFlag = true;
+        };
+        const int waitMs = stop ? 8000 : 300;
+        std::thread poster([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            PostMessageA(window.hwnd(), WM_APP, 0, 0);
+        });
+        const auto start = std::chrono::steady_clock::now();
+        const std::string after = stop ? "afterStopped" : "afterKept";
+        h.Run({"WAIT(" + std::to_string(waitMs) + ")", "$" + after + " = 1"});
+        const auto took = std::chrono::steady_clock::now() - start;
+        poster.join();
+        // A message that came after a short wait must not reach the next case.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (handled == 0 && std::chrono::steady_clock::now() < deadline) h.messages.PumpPending();
+        EXPECT_EQ(handled, 1);
+        EXPECT_TRUE(h.test.desktop.dialogs.Shown().empty());
+        if (stop) {
+            EXPECT_EQ(h.Global(after), "<undeclared>");
+            // Generous against a busy machine, and still far below the wait's 8 s.
+            EXPECT_LT(took, std::chrono::seconds(3));
+        } else {
+            EXPECT_EQ(h.Global(after), "1");
+            EXPECT_GE(took, std::chrono::milliseconds(waitMs));
+        }
+    }
 }
 
 }  // namespace

@@ -187,5 +187,59 @@ TEST(WaitLong, StopDuringTheWaitCancelsTheTimer) {
     EXPECT_LT(clock.NowMicroseconds(), 400'000);
 }
 
+// Long waits, and the long pauses inside sends and drags, keep the queue served: a message posted 100 ms into
+// the wait is handled then, not after it. When it asks for a stop, the wait ends at once and the run before
+// its next line; without a stop the wait holds its whole length.
+struct ServedWaitCase {
+    const char* name;
+    std::vector<std::string> lines;
+    int fullMs;
+};
+
+class ServedWaits : public ::testing::TestWithParam<ServedWaitCase> {};
+
+TEST_P(ServedWaits, AMessageIsHandledAtOnceAndAStopEndsTheWait) {
+    for (bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stopped" : "not stopped");
+        WaitHarness h;
+        SimDesktop& desktop = h.test.desktop;
+        std::int64_t handledUs = -1;
+        desktop.clock.StartOneShotTimer(100, [&] {
+            desktop.messages.Post([&] {
+                handledUs = desktop.clock.NowMicroseconds();
+                if (stop) h.engine.stopFlag = true;
+            });
+        });
+        std::vector<std::string> lines = GetParam().lines;
+        lines.push_back("$after = 1");
+        ASSERT_TRUE(h.Run(lines));
+        EXPECT_EQ(h.OnlyBoxText(), "<0 boxes>");
+        const std::int64_t endUs = desktop.clock.NowMicroseconds();
+        EXPECT_GE(handledUs, 100'000);
+        EXPECT_LE(handledUs, 111'000);
+        if (stop) {
+            // At most a short pause that is not served (the click delay after the drag's release).
+            EXPECT_LE(endUs - handledUs, 11'000);
+            EXPECT_EQ(h.Global("after"), "<undeclared>");
+        } else {
+            EXPECT_GE(endUs, std::int64_t{GetParam().fullMs} * 1000);
+            EXPECT_LT(endUs, std::int64_t{GetParam().fullMs} * 1000 + 200'000);
+            EXPECT_EQ(h.Global("after"), "1");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ServedWaits,
+    ::testing::Values(ServedWaitCase{"Wait", {"WAIT(20000)"}, 20000},
+                      // The key's delay, then the one after its modifiers.
+                      ServedWaitCase{"KeyDelay", {"OPT('SendKeyDelay', 20000)", "SEND('a')"}, 40000},
+                      // After pressing the button and after the move, besides the glide's steps.
+                      ServedWaitCase{
+                          "DragDelay",
+                          {"OPT('MouseClickDragDelay', 20000)", "MOUSECLICKDRAG('left', 0, 0, 5, 5, 0)"},
+                          40000}),
+    [](const ::testing::TestParamInfo<ServedWaitCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tavrix

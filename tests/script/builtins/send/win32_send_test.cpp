@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/host/platform_host.h"
+#include "script/builtins/held_input.h"
 #include "script/builtins/key_sender.h"
 #include "support/win32_test_window.h"
 
@@ -95,6 +96,25 @@ TEST_F(KeyWindowTest, CapsLockModeTypesLowerCaseAndRestoresTheLight) {
         sender.SendKeys("{CAPSLOCK}", WindowId{});
         window.WaitForMessages(2);
     }
+}
+
+// What a run pressed and left down is up again, for the window and for the system, once released.
+TEST_F(KeyWindowTest, KeysLeftDownAreReleasedLatestFirst) {
+    test::KeyRecordingWindow& window = *window_;
+    ASSERT_TRUE(window.BringToFront());
+    window.Clear();
+    PlatformHost host;
+    HeldInput input(host.platform().input);
+    Platform platform = WithInput(host.platform(), input);
+    KeySender sender(platform);
+    sender.SendKeys("{CTRLDOWN}{b down}", WindowId{});
+    ASSERT_TRUE(window.WaitForMessages(3));
+    EXPECT_NE(GetAsyncKeyState(VK_CONTROL) & 0x8000, 0);
+    input.ReleaseHeld();
+    window.WaitForMessages(5);
+    EXPECT_EQ(window.Recorded(), "D11 D42 C02 U42 U11");
+    EXPECT_EQ(GetAsyncKeyState(VK_CONTROL) & 0x8000, 0);
+    EXPECT_EQ(GetAsyncKeyState('B') & 0x8000, 0);
 }
 
 // No wait ends early on the real clock, whatever else the machine is doing. How close a wait comes to its
