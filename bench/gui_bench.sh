@@ -81,6 +81,9 @@ bench_start() {
     for ((round = 0; round <= ROUNDS; round++)); do
         out=$(cd "$app" && wine gui_bench_probe.exe "$count" tavrix.exe </dev/null 2>/dev/null | tr -d '\r')
         [ -n "$out" ] || { echo "round $round: the list of $count robots never filled"; return 1; }
+        # Without a window manager Wine's desktop takes up to 2 s to let go of an ended program's windows (its
+        # tray icon among them), and a start in that time waits for it: each start begins on a settled desktop.
+        sleep 3
         [ "$round" = 0 ] && continue
         awk '$1 == "shown" { print $2 }' <<<"$out" >>"$WORK/shown$count"
         awk '$1 == "listed" { print $2 }' <<<"$out" >>"$WORK/listed$count"

@@ -90,7 +90,9 @@ int main(int argc, char** argv) {
         if (list && SendMessageTimeoutA(list, LVM_GETITEMCOUNT, 0, 0, SMTO_NORMAL, 1000, &count) &&
             static_cast<long>(count) >= rows && shown >= 0)
             listed = clock.Ms();
-        if (listed < 0) Sleep(1);
+        // Each look is a round trip to the Wine server, which the program needs for its own start: a look
+        // every 10 ms is fine enough for goals of half a second and more, and leaves the server to it.
+        if (listed < 0) Sleep(10);
     }
     TerminateProcess(child.hProcess, 0);
     WaitForSingleObject(child.hProcess, 10000);
