@@ -3,16 +3,26 @@
 # With --wine first: the Windows build under Wine on a private 1920x1080 X display (the real Win32 screen for
 # the pixel workload), stopped again on exit. A Windows program cannot start the Linux interpreters, so its
 # times are recorded and then printed again beside python3 (and lua5.4, tclsh) run natively.
+# With --gui first: tavrix.exe itself under Wine (bench/gui_bench.sh: start with 1 000 and 10 000 robots, start
+# hotkey to a robot's first line); its arguments follow.
 set -eu
 cd "$(dirname "$0")/.."
-if [ "${1:-}" != "--wine" ]; then
-    cmake --preset native >/dev/null
-    cmake --build build/native -j2 --target tavrix_bench >/dev/null
-    exec build/native/bench/tavrix_bench "$@"
-fi
+case "${1:-}" in
+    --wine | --gui) ;;
+    *)
+        cmake --preset native >/dev/null
+        cmake --build build/native -j2 --target tavrix_bench >/dev/null
+        exec build/native/bench/tavrix_bench "$@"
+        ;;
+esac
+MODE=$1
 shift
 cmake --preset win64 >/dev/null
-cmake --build build/win64 -j2 --target tavrix_bench >/dev/null
+if [ "$MODE" = --gui ]; then
+    cmake --build build/win64 -j2 --target tavrix gui_bench_probe >/dev/null
+else
+    cmake --build build/win64 -j2 --target tavrix_bench >/dev/null
+fi
 WINE_DIR=$(mktemp -d /tmp/tavrix-bench-wine.XXXXXX)
 XVFB_PID=""
 stop() {
@@ -32,6 +42,10 @@ export WINEPREFIX=$WINE_DIR/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,msht
 wineboot -i >/dev/null 2>&1 </dev/null
 wineserver -p >/dev/null 2>&1 </dev/null || true
 wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+if [ "$MODE" = --gui ]; then
+    bash bench/gui_bench.sh "$@"
+    exit
+fi
 wine build/win64/bench/tavrix_bench.exe --engine-only --record "$(winepath -w "$WINE_DIR/figures.txt")" "$@" \
     </dev/null
 echo "-- the same times beside the other languages, run natively:"

@@ -2,6 +2,8 @@
 // its rows in the program's memory, so the texts are fetched through a buffer placed in that process.
 //   gui_probe rows            one line per row: "1" or "0" for the check box, then the four texts, tab-split
 //   gui_probe checkbox ROW    the screen point of the row's check box, "x y"
+//   gui_probe layout          "client W H", "row H" (the first row's height), then "control ID X Y W H" for
+//                             each visible control, in client pixels
 // Exit status 0 when the main window was found, 1 when not, 2 for a usage error.
 #include <windows.h>
 
@@ -108,6 +110,29 @@ int PrintCheckBox(HWND list, int row) {
     return 0;
 }
 
+int PrintLayout(HWND list) {
+    HWND main = GetParent(list);
+    RECT client{};
+    GetClientRect(main, &client);
+    std::printf("client %ld %ld\n", client.right, client.bottom);
+    RemoteBuffer buffer(list, sizeof(RECT));
+    RECT row{};
+    row.left = LVIR_BOUNDS;
+    if (buffer.ok() && buffer.Write(0, &row, sizeof(row)) &&
+        SendMessageA(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(buffer.at(0))) &&
+        buffer.Read(0, &row, sizeof(row)))
+        std::printf("row %ld\n", row.bottom - row.top);
+    for (HWND child = GetWindow(main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child)) continue;
+        RECT rect{};
+        GetWindowRect(child, &rect);
+        MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&rect), 2);
+        std::printf("control %d %ld %ld %ld %ld\n", GetDlgCtrlID(child), rect.left, rect.top,
+                    rect.right - rect.left, rect.bottom - rect.top);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,6 +141,7 @@ int main(int argc, char** argv) {
     HWND list = FindList();
     if (!list) return 1;
     if (command == "rows") return PrintRows(list);
+    if (command == "layout") return PrintLayout(list);
     if (command == "checkbox" && argc == 3) return PrintCheckBox(list, std::atoi(argv[2]));
     return 2;
 }

@@ -142,6 +142,7 @@ case_list_loads() {
     wait_until "$TIMEOUT" has_rows || { fail "the list stays empty"; return 1; }
     actual=$(rows | sort)
     screenshot "$(main_xid)" main_window_list
+    layout >"$WORK/layout_96"
     [ "$actual" = "$expected" ] || { fail "rows:"$'\n'"$actual"; return 1; }
     (cd "$WORK/app/script" && md5sum -c --quiet "$WORK/robots.md5") || { fail "loading the list rewrote robot files"; return 1; }
 }
@@ -283,6 +284,76 @@ case_auto_run_start() {
     [ "$status" = 18 ] || { fail "exit status $status, not 18"; return 1; }
 }
 
+# ---- display scaling: the same window at 150 % and 200 % ----
+
+layout() { wine "$WORK/app/gui_probe.exe" layout </dev/null 2>/dev/null | tr -d '\r'; }
+# The field after KEY on the layout line that starts with it.
+layout_value() { awk -v key="$2" -v n="$3" '$1 == key { print $n; exit }' "$1"; }
+
+set_scaling() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1
+}
+
+# A picture of the window once it is fully drawn: two pictures in a row that are the same.
+settled_screenshot() {
+    local xid=$1 name=$2
+    mkdir -p "$SCREENS"
+    wait_until "$TIMEOUT" screenshot_repeats "$xid" "$SCREENS/$name.png"
+}
+screenshot_repeats() {
+    import -window "$1" "$WORK/shot.png" 2>/dev/null || return 1
+    if [ -f "$2" ] && cmp -s <(md5sum <"$2") <(md5sum <"$WORK/shot.png"); then return 0; fi
+    cp "$WORK/shot.png" "$2"
+    return 1
+}
+
+# Overlaps between the visible controls, and controls reaching out of the client area, one line each.
+layout_faults() {
+    awk '$1 == "client" { w = $2; h = $3 }
+        $1 == "control" { n++; id[n] = $2; x[n] = $3; y[n] = $4; r[n] = $3 + $5; b[n] = $4 + $6
+            if ($3 < 0 || $4 < 0 || r[n] > w || b[n] > h) print "control " $2 " leaves the client area" }
+        END { for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++)
+            if (x[i] < r[j] && x[j] < r[i] && y[i] < b[j] && y[j] < b[i]) print "controls " id[i] " and " id[j] " overlap" }' "$1"
+}
+
+# Starts the program at LOGPIXELS, waits for the list, saves main_window_NAME.png and checks that the window
+# grew by the factor with its text, every control inside it and none on another.
+check_scaling() {
+    local dpi=$1 name=$2 file=$WORK/layout_$1 faults
+    set_scaling "$dpi"
+    start_tavrix
+    wait_until "$TIMEOUT" main_shown || { fail "no main window at $dpi DPI"; return 1; }
+    wait_until "$TIMEOUT" has_rows || { fail "the list stays empty at $dpi DPI"; return 1; }
+    layout >"$file"
+    settled_screenshot "$(main_xid)" "main_window_$name" || { fail "the window never settled for a picture"; return 1; }
+    kill "$TAVRIX_PID" 2>/dev/null
+    wait_until "$TIMEOUT" gone "$TAVRIX_PID" || { fail "the program did not end"; return 1; }
+    [ -s "$WORK/layout_96" ] || { fail "no layout at 100 % to compare with"; return 1; }
+    # The figures: the client width and height, and the height of a row.
+    local base at96 scaled want
+    for base in "client 2" "client 3" "row 2"; do
+        # shellcheck disable=SC2086
+        set -- $base
+        at96=$(layout_value "$WORK/layout_96" "$1" "$2")
+        scaled=$(layout_value "$file" "$1" "$2")
+        [ -n "$at96" ] && [ -n "$scaled" ] || { fail "no $1 figure"; return 1; }
+        want=$((at96 * dpi / 96))
+        # The client area scales exactly; a row follows its font, whose height is whole pixels.
+        if [ "$1" = client ]; then
+            [ $((scaled - want)) -ge -2 ] && [ $((scaled - want)) -le 2 ] ||
+                { fail "$1 $2 is $scaled at $dpi DPI, $at96 at 96: not scaled"; return 1; }
+        else
+            [ $((scaled * 100)) -ge $((want * 80)) ] ||
+                { fail "rows are $scaled high at $dpi DPI, $at96 at 96: the font did not grow"; return 1; }
+        fi
+    done
+    faults=$(layout_faults "$WORK/layout_96"; layout_faults "$file")
+    [ -z "$faults" ] || { fail "$faults"; return 1; }
+}
+
+case_scaling_150() { check_scaling 144 150; }
+case_scaling_200() { check_scaling 192 200; }
+
 prepare() {
     WORK=$(mktemp -d /tmp/tavrix-gui.XXXXXX)
     mkdir -p "$WORK/app/script" "$WORK/robots" "$WORK/out" "$SCREENS"
@@ -319,6 +390,9 @@ main() {
         run_case tray_menu_hides_and_shows case_tray_menu_hides_and_shows
         run_case quit_asks_no_then_yes case_quit_asks_first
         run_case auto_run_start_runs_and_exits_18 case_auto_run_start
+        run_case layout_at_150_percent case_scaling_150
+        run_case layout_at_200_percent case_scaling_200
+        set_scaling 96
     fi
     say "gui: $PASSED passed, $FAILED failed"
 }

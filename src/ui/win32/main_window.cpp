@@ -102,6 +102,7 @@ HWND CMarquelDlg::Create() {
 }
 
 bool CMarquelDlg::OnInit() {
+    list_ = Control(IDC_ROBOT_LIST);
     KeepDialogLayoutOurs(hwnd());
     background_.reset(static_cast<HBITMAP>(
         LoadImageA(instance_, MAKEINTRESOURCEA(IDB_BACKGROUND), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
@@ -280,6 +281,9 @@ INT_PTR CMarquelDlg::HandleMessage(UINT msg, WPARAM w, LPARAM l, bool& handled) 
         case WM_RUN_ROBOT:
             handled = true;
             return model_ ? model_->OnRunRobotRequest(static_cast<std::int64_t>(l)) : 0;
+        case WM_DESTROY:
+            list_ = nullptr;  // its handle may name another window soon
+            return 0;
         case WM_END_ROW_BATCH:
             EndBatch();
             handled = true;

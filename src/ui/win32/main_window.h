@@ -66,7 +66,9 @@ class CMarquelDlg : public Dialog, public MainWindowView {
 
   private:
     HWND Control(int id) const { return GetDlgItem(hwnd(), id); }
-    HWND List() const { return Control(IDC_ROBOT_LIST); }
+    // Kept from the start: under Wine every GetDlgItem asks the server for the dialog's children, six times
+    // per row of a 10 000-row list otherwise.
+    HWND List() const { return list_; }
     void SetUpList();
     void SetUpTooltips();
     // Fonts, pictures, control positions and column widths for the DPI of the window's monitor.
@@ -81,6 +83,7 @@ class CMarquelDlg : public Dialog, public MainWindowView {
     HINSTANCE instance_;
     CMainWindowModel* model_ = nullptr;
     CTrayIcon* tray_ = nullptr;
+    HWND list_ = nullptr;  // the robot list, a child that lives as long as the window
     UINT dpi_ = 96;
     UniqueBitmap background_;
     UniqueFont font_;
