@@ -82,10 +82,11 @@ if [ -z "$XVFB_PID" ]; then
 fi
 
 main=$(largest_window Tavrix)
-# Taken again until the window has painted (a window not yet painted is black).
+# Taken again until the window and every control in it have painted: a part not yet painted is black, so
+# the picture counts only when black (beyond what text needs) is gone.
 painted() {
     import -window "$main" "$DEMO/main_window.png" 2>/dev/null &&
-        [ "$(convert "$DEMO/main_window.png" -format '%[fx:mean>0.5]' info:)" = 1 ]
+        [ "$(convert "$DEMO/main_window.png" -threshold 3% -negate -format '%[fx:mean<0.02]' info:)" = 1 ]
 }
 wait_until "$TIMEOUT" painted
 wine notepad.exe "Order form" </dev/null >/dev/null 2>&1 &
