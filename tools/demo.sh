@@ -14,14 +14,8 @@ TIMEOUT=90
 
 say() { printf '== %s\n' "$*" >&2; }
 
-wait_until() {
-    local limit=$1 start=$SECONDS
-    shift
-    until "$@"; do
-        [ $((SECONDS - start)) -ge "$limit" ] && return 1
-        sleep 0.1
-    done
-}
+# shellcheck source=wait_until.sh
+source "$ROOT/tools/wait_until.sh"
 
 # What the test command installs (cmake, MinGW-w64, Wine, Xvfb, xdotool, ImageMagick...).
 bash tools/test.sh --install-only || exit 1

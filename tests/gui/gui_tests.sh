@@ -20,15 +20,8 @@ TAVRIX_PID=""
 
 say() { printf '%s\n' "$*"; }
 
-# wait_until SECONDS COMMAND...: polls the command until it succeeds; false when the time is up.
-wait_until() {
-    local limit=$1 start=$SECONDS
-    shift
-    until "$@"; do
-        [ $((SECONDS - start)) -ge "$limit" ] && return 1
-        sleep 0.1
-    done
-}
+# shellcheck source=../../tools/wait_until.sh
+source "$ROOT/tools/wait_until.sh"
 
 alive() { kill -0 "$1" 2>/dev/null; }
 # Ended, also when not yet reaped (a child that ended stays a zombie until waited for).
