@@ -129,17 +129,23 @@ run_wine_tests() {
     done < <(find "$ROOT/build/win64" -type f -name '*_tests.exe' | sort)
 }
 
-# The GUI tests of tavrix.exe, in this Wine session: their cases count like test programs' tests.
+# The GUI tests of tavrix.exe (one script per area), in this Wine session: their cases count like test
+# programs' tests.
 run_gui_tests() {
-    local log=$RESULTS/gui_tests.wine.log passed failed
-    timeout "$TEST_TIMEOUT" bash "$ROOT/tests/gui/gui_tests.sh" >"$log" 2>&1
-    grep '^FAIL' "$log"
-    passed=$(sed -n 's/^gui: \([0-9]*\) passed, \([0-9]*\) failed$/\1/p' "$log")
-    failed=$(sed -n 's/^gui: \([0-9]*\) passed, \([0-9]*\) failed$/\2/p' "$log")
-    [ -n "$passed" ] || { passed=0; failed=1; echo "the GUI tests ended before their summary"; tail -n 20 "$log"; }
-    printf '%-40s %5d passed %5d failed\n' wine/gui_tests "$passed" "$failed"
-    PASSED=$((PASSED + passed))
-    FAILED=$((FAILED + failed))
+    local script name log passed failed
+    for script in "$ROOT"/tests/gui/*_gui_tests.sh; do
+        [ -f "$script" ] || continue
+        name=$(basename "$script" .sh)
+        log=$RESULTS/$name.wine.log
+        timeout "$TEST_TIMEOUT" bash "$script" >"$log" 2>&1
+        grep '^FAIL' "$log"
+        passed=$(sed -n 's/^gui: \([0-9]*\) passed, \([0-9]*\) failed$/\1/p' "$log")
+        failed=$(sed -n 's/^gui: \([0-9]*\) passed, \([0-9]*\) failed$/\2/p' "$log")
+        [ -n "$passed" ] || { passed=0; failed=1; echo "$name ended before its summary"; tail -n 20 "$log"; }
+        printf '%-40s %5d passed %5d failed\n' "wine/$name" "$passed" "$failed"
+        PASSED=$((PASSED + passed))
+        FAILED=$((FAILED + failed))
+    done
 }
 
 main() {

@@ -8,119 +8,8 @@
 # per case and ends with "gui: N passed, M failed". Each case saves a PNG of the window it checked in
 # build/test-results/screens/.
 set -u
-ROOT=$(cd "$(dirname "$0")/../.." && pwd)
-BUILD=${TAVRIX_WIN_BUILD:-$ROOT/build/win64}
-SCREENS=$ROOT/build/test-results/screens
-TIMEOUT=${TAVRIX_GUI_TIMEOUT:-60}  # seconds for any one condition: far above what it needs
-
-PASSED=0
-FAILED=0
-WORK=""
-TAVRIX_PID=""
-
-say() { printf '%s\n' "$*"; }
-
-# shellcheck source=../../tools/wait_until.sh
-source "$ROOT/tools/wait_until.sh"
-
-alive() { kill -0 "$1" 2>/dev/null; }
-# Ended, also when not yet reaped (a child that ended stays a zombie until waited for).
-gone() { ! alive "$1" || [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" = Z ]; }
-
-win_path() { winepath -w "$1" 2>/dev/null; }
-
-# The visible window titled TITLE with the largest ("max") or smallest ("min") area: the main window, or a
-# message box in front of it (they share the title "Tavrix").
-xid_by_area() {
-    local which=$1 title=$2 id best="" best_area=0 area
-    for id in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')"
-        area=$((${WIDTH:-0} * ${HEIGHT:-0}))
-        if [ -z "$best" ] || { [ "$which" = max ] && [ "$area" -gt "$best_area" ]; } ||
-            { [ "$which" = min ] && [ "$area" -lt "$best_area" ]; }; then
-            best=$id
-            best_area=$area
-        fi
-    done
-    [ -n "$best" ] && echo "$best"
-}
-main_xid() { xid_by_area max Tavrix; }
-main_shown() { [ -n "$(main_xid)" ]; }
-main_hidden() { [ -z "$(main_xid)" ]; }
-box_xid() { xid_by_area min "$1"; }
-
-screenshot() {
-    local xid=$1 name=$2
-    mkdir -p "$SCREENS"
-    [ -n "$xid" ] && import -window "$xid" "$SCREENS/$name.png" 2>/dev/null
-}
-
-focused_on() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-# Gives the X focus to the main window, so that keys pressed now reach Wine.
-focus_main() {
-    local xid
-    xid=$(main_xid) || return 1
-    xdotool windowfocus "$xid" 2>/dev/null
-    wait_until 10 focused_on "$xid"
-}
-
-# A robot file of the robot folder: name, start key, end key, enabled, repeat option, then its script lines.
-write_robot() {
-    local folder=$1 name=$2 start=$3 end=$4 enable=$5 repeat=$6
-    shift 6
-    {
-        printf '[General]\r\nName=%s\r\nStartKey=%s\r\nEndKey=%s\r\nDescription=%s test robot\r\n' \
-            "$name" "$start" "$end" "$name"
-        printf 'Enable=%s\r\nRepeatOption=%s\r\nRepeatTimes=1\r\nOriginalSpeed=0\r\nUseSimilarWin=0\r\n' \
-            "$enable" "$repeat"
-        printf 'UseRecWin=0\r\n[Script]\r\n'
-        local line
-        for line in "$@"; do printf '%s\r\n' "$line"; done
-    } >"$folder/$name.txt"
-}
-
-# A line a robot writes to OUT (a file under the work folder).
-write_line() { printf "FileWriteLine('%s', '%s')" "$(win_path "$WORK/out/$1")" "$2"; }
-# Lines of a file without their CR.
-lines_of() { tr -d '\r' <"$1" 2>/dev/null; }
-out_has() { lines_of "$WORK/out/$1" | grep -qx "$2"; }
-out_count() { grep -c "^$2" "$WORK/out/$1" 2>/dev/null || true; }
-
-# Runs tavrixc.exe over one robot script (lines from the arguments) and prints what it printed.
-robot() {
-    local file=$WORK/robots/probe.txt
-    write_robot "$WORK/robots" probe None None 1 0 "$@"
-    timeout $((TIMEOUT * 2)) wine "$WORK/app/tavrixc.exe" --robots "$WORK/robots" run "$file" </dev/null 2>/dev/null |
-        tr -d '\r'
-}
-
-rows() { wine "$WORK/app/gui_probe.exe" rows </dev/null 2>/dev/null | tr -d '\r'; }
-has_rows() { [ -n "$(rows)" ]; }
-row_of() { rows | awk -F'\t' -v name="$1" '$2 == name { print NR - 1; exit }'; }
-enable_is() { lines_of "$WORK/app/script/$1.txt" | grep -qx "Enable=$2"; }
-
-start_tavrix() {
-    (cd "$WORK/app" && exec wine tavrix.exe "$@" </dev/null >/dev/null 2>&1) &
-    TAVRIX_PID=$!
-}
-
-# Cases run in this shell (not a subshell), so the programs they start stay this shell's children.
-run_case() {
-    local name=$1
-    shift
-    if "$@" >"$WORK/why" 2>&1; then
-        PASSED=$((PASSED + 1))
-        say "PASS $name"
-    else
-        FAILED=$((FAILED + 1))
-        say "FAIL $name: $(cat "$WORK/why")"
-    fi
-}
-
-fail() {
-    echo "$*"
-    return 1
-}
+# shellcheck source=gui_lib.sh
+source "$(dirname "$0")/gui_lib.sh"
 
 # ---- the cases, in the order they run (each leaves the program as the next expects it) ----
 
@@ -348,12 +237,7 @@ case_scaling_150() { check_scaling 144 150; }
 case_scaling_200() { check_scaling 192 200; }
 
 prepare() {
-    WORK=$(mktemp -d /tmp/tavrix-gui.XXXXXX)
-    mkdir -p "$WORK/app/script" "$WORK/robots" "$WORK/out" "$SCREENS"
-    local exe
-    for exe in src/app/tavrix.exe src/app/tavrixc.exe tests/gui/gui_probe.exe; do
-        cp "$BUILD/$exe" "$WORK/app/" || return 1
-    done
+    prepare_app || return 1
     local folder=$WORK/app/script
     write_robot "$folder" Alpha "Ctrl + Shift + Alt + A" None 1 0 "$(write_line alpha.txt alpha)"
     write_robot "$folder" Beta "Ctrl + Shift + Alt + B" None 0 0 "$(write_line beta.txt beta)"
@@ -364,17 +248,9 @@ prepare() {
     (cd "$folder" && md5sum ./*.txt >"$WORK/robots.md5")
 }
 
-cleanup() {
-    [ -n "$TAVRIX_PID" ] && alive "$TAVRIX_PID" && kill "$TAVRIX_PID" 2>/dev/null
-    [ -n "$WORK" ] && rm -rf "$WORK"
-}
-
 main() {
-    trap cleanup EXIT
-    if ! prepare; then
-        say "FAIL gui: the Windows build has no tavrix.exe, tavrixc.exe or gui_probe.exe"
-        FAILED=1
-    else
+    trap cleanup_app EXIT
+    if prepare; then
         run_case list_loads_with_check_boxes case_list_loads
         run_case check_box_writes_enable case_check_box_writes_enable
         run_case start_hotkey_runs_end_hotkey_stops case_hotkeys_run_and_stop
@@ -387,7 +263,7 @@ main() {
         run_case layout_at_200_percent case_scaling_200
         set_scaling 96
     fi
-    say "gui: $PASSED passed, $FAILED failed"
+    gui_summary
 }
 
 main "$@"
