@@ -15,6 +15,9 @@ namespace tavrix {
 struct DirEntry {
     std::string name;  // the entry's name without its folder
     bool isDirectory = false;
+    std::uint64_t size = 0;
+    // The last write, in the file system's own units: equal stamps mean an unchanged file. 0 when unknown.
+    std::uint64_t modified = 0;
 };
 
 // File attribute bits, with the values Windows gives them.

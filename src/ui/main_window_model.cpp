@@ -6,6 +6,7 @@
 #include "playback/modifier_release.h"
 #include "playback/robot_lookup.h"
 #include "robot/robot_library.h"
+#include "robot/robot_list_cache.h"
 
 namespace tavrix {
 
@@ -111,9 +112,8 @@ void CMainWindowModel::ReloadRobotList() {
     robots_.clear();
     refusals_.clear();
     view_.DeleteAllRows();
-    for (const std::string& fileName : RobotFileNames(robotFolder_, platform_.files)) {
-        CRobot robot;
-        robot.Load(JoinPath(robotFolder_, fileName), platform_);
+    for (const CRobot& robot :
+         LoadRobotList(robotFolder_, JoinPath(programFolder_, kRobotListCacheName), platform_)) {
         AppendRobot(robot);
         if (robot.Enable == 0) continue;
         // The file says enabled already: the check box and the hotkeys follow it, and nothing is written.

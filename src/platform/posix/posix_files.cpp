@@ -73,8 +73,13 @@ std::vector<DirEntry> PosixFiles::List(const std::string& folder, const std::str
         std::string name = entry->d_name;
         if (!WildcardMatch(pattern, name)) continue;
         struct stat st {};
-        bool isDir = ::stat((dirPath + "/" + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-        entries.push_back({name, isDir});
+        if (::stat((dirPath + "/" + name).c_str(), &st) != 0) {
+            entries.push_back({name, false});
+            continue;
+        }
+        const std::uint64_t modified = static_cast<std::uint64_t>(st.st_mtim.tv_sec) * 1000000000u +
+                                       static_cast<std::uint64_t>(st.st_mtim.tv_nsec);
+        entries.push_back({name, S_ISDIR(st.st_mode), static_cast<std::uint64_t>(st.st_size), modified});
     }
     return entries;
 }

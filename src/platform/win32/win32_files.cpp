@@ -16,7 +16,10 @@ std::vector<DirEntry> Win32Files::List(const std::string& folder, const std::str
     UniqueFindHandle find(FindFirstFileA(JoinPath(folder, pattern).c_str(), &data));
     if (!find) return entries;
     do {
-        entries.push_back({data.cFileName, (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+        entries.push_back({data.cFileName, (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
+                           (std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow,
+                           (std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32) |
+                               data.ftLastWriteTime.dwLowDateTime});
     } while (FindNextFileA(find.get(), &data));
     return entries;
 }
