@@ -20,11 +20,17 @@ fi
 
 WORK=$(mktemp -d /tmp/tavrix-gui-bench.XXXXXX)
 TAVRIX_PID=""
+HOLDER_PID=""
 cleanup() {
     [ -n "$TAVRIX_PID" ] && kill "$TAVRIX_PID" 2>/dev/null
+    [ -n "$HOLDER_PID" ] && kill "$HOLDER_PID" 2>/dev/null
     rm -rf "$WORK"
 }
 trap cleanup EXIT
+
+# Wine's desktop stays up for the whole bench, as a desktop does on Windows (see the probe's --hold).
+wine "$BUILD/bench/gui_bench_probe.exe" --hold </dev/null >/dev/null 2>&1 &
+HOLDER_PID=$!
 
 # A sleep of a millisecond without starting a process: a read that times out on a pipe nobody writes to.
 exec {NEVER}<> <(:)
@@ -81,9 +87,8 @@ bench_start() {
     for ((round = 0; round <= ROUNDS; round++)); do
         out=$(cd "$app" && wine gui_bench_probe.exe "$count" tavrix.exe </dev/null 2>/dev/null | tr -d '\r')
         [ -n "$out" ] || { echo "round $round: the list of $count robots never filled"; return 1; }
-        # Without a window manager Wine's desktop takes up to 2 s to let go of an ended program's windows (its
-        # tray icon among them), and a start in that time waits for it: each start begins on a settled desktop.
-        sleep 3
+        # The ended program's tray icon and windows go from the desktop first.
+        sleep 1
         [ "$round" = 0 ] && continue
         awk '$1 == "shown" { print $2 }' <<<"$out" >>"$WORK/shown$count"
         awk '$1 == "listed" { print $2 }' <<<"$out" >>"$WORK/listed$count"

@@ -1,6 +1,7 @@
 // Times tavrix.exe's start from outside, for bench/gui_bench.sh: starts the program, then watches for its
 // main window and for its robot list (control 1001) to hold every row, without touching the program.
 //   gui_bench_probe ROWS PROGRAM [ARGUMENTS]
+//   gui_bench_probe --hold   (keeps Wine's desktop up between starts; ends when killed)
 // Prints "shown MS" (the main window is visible) and "listed MS" (the list holds ROWS rows), both counted
 // from just before the process was created, then ends the program. Exit status 0 when both were seen, 1 when
 // the program ended or the time-out passed first, 2 for a usage error.
@@ -65,6 +66,14 @@ std::string CommandLine(int argc, char** argv, int from) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--hold") == 0) {
+        // Wine closes its desktop a few seconds after the last program using it ends, and the next program
+        // then waits for a new one (up to 10 s). A desktop is always there on Windows: holding it keeps the
+        // figures the program's own.
+        GetDesktopWindow();
+        CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+        for (;;) Sleep(INFINITE);
+    }
     if (argc < 3) return 2;
     const long rows = std::atol(argv[1]);
     std::string command = CommandLine(argc, argv, 2);

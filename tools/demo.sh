@@ -33,7 +33,7 @@ XVFB_PID=""
 if [ -z "${DISPLAY:-}" ]; then
     # Xvfb picks a free display itself and writes its number once it accepts clients.
     rm -f "$DEMO/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$DEMO/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$DEMO/display" >/dev/null 2>&1 &
     XVFB_PID=$!
     wait_until 30 test -s "$DEMO/display" || { echo "Xvfb did not start"; exit 1; }
     export DISPLAY=:$(head -n 1 "$DEMO/display")

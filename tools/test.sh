@@ -103,8 +103,9 @@ stop_wine() {
 
 start_wine() {
     WINE_DIR=$(mktemp -d /tmp/tavrix-wine.XXXXXX)
-    # Xvfb picks a free display itself and writes its number once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WINE_DIR/display" >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and writes its number once it accepts clients. The screen is a common
+    # desktop's, on which the main window fits whole at 200 % scaling.
+    Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$WINE_DIR/display" >/dev/null 2>&1 &
     XVFB_PID=$!
     local waited=0
     while [ ! -s "$WINE_DIR/display" ] && [ $waited -lt 300 ]; do sleep 0.1; waited=$((waited + 1)); done

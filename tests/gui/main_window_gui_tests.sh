@@ -111,15 +111,23 @@ menu_at_pointer() {
     return 1
 }
 
+tray_xid() { xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -n 1; }
+
 # Right-clicks the tray icon and chooses the first item of the menu, which is "Hide Tavrix" while the window
 # shows and "Show Tavrix" while it is hidden; saves a picture of the menu as NAME.
 choose_first_tray_item() {
     local name=$1 tray menu
-    tray=$(xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -n 1)
+    tray=$(tray_xid)
     [ -n "$tray" ] || return 1
     eval "$(xdotool getwindowgeometry --shell "$tray")"
-    xdotool mousemove $((X + 10)) $((Y + 10)) click 3
-    wait_until "$TIMEOUT" menu_at_pointer >/dev/null || return 1
+    # Right after the window came back through the menu, Wine's tray window takes the next click as its own
+    # activation and opens no menu: a user clicks again, and so does the test.
+    local try icon_x=$((X + 10)) icon_y=$((Y + 10))
+    for try in 1 2 3; do
+        xdotool mousemove "$icon_x" "$icon_y" click 3
+        wait_until 5 menu_at_pointer >/dev/null && break
+    done
+    menu_at_pointer >/dev/null || return 1
     menu=$(menu_at_pointer)
     read -r X Y WIDTH HEIGHT <<<"$menu"
     import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" "$SCREENS/$name.png" 2>/dev/null
@@ -133,6 +141,18 @@ case_tray_menu_hides_and_shows() {
     choose_first_tray_item tray_menu_show || { fail "no menu the second time"; return 1; }
     wait_until "$TIMEOUT" main_shown || { fail "Show Tavrix did not show the window"; return 1; }
     screenshot "$(main_xid)" main_window_shown_from_tray
+}
+
+# A left click on the icon brings back a hidden window.
+case_tray_click_shows() {
+    local tray
+    choose_first_tray_item tray_menu_hide_again || { fail "no tray menu"; return 1; }
+    wait_until "$TIMEOUT" main_hidden || { fail "Hide Tavrix left the window shown"; return 1; }
+    tray=$(tray_xid)
+    eval "$(xdotool getwindowgeometry --shell "$tray")"
+    xdotool mousemove $((X + 10)) $((Y + 10)) click 1
+    wait_until "$TIMEOUT" main_shown || { fail "a left click on the tray icon did not show the window"; return 1; }
+    screenshot "$(main_xid)" main_window_shown_by_tray_click
 }
 
 case_quit_asks_first() {
@@ -198,6 +218,29 @@ layout_faults() {
             if (x[i] < r[j] && x[j] < r[i] && y[i] < b[j] && y[j] < b[i]) print "controls " id[i] " and " id[j] " overlap" }' "$1"
 }
 
+pointer_at() {
+    eval "$(xdotool getmouselocation --shell 2>/dev/null)"
+    [ "${X:-}" = "$1" ] && [ "${Y:-}" = "$2" ]
+}
+
+# A robot's screen points are the display's own pixels at any scaling: run through the program (handed off by a
+# second start), it moves the pointer to the X server's pixel (X, Y) and reads the same point back. Each call
+# takes another point: Wine does not see the pointer move outside its windows, and would skip a move to where it
+# believes the pointer already is.
+check_pointer_is_physical() {
+    local x=$1 y=$2 out
+    rm -f "$WORK/out/pointer.txt"
+    xdotool mousemove 5 5
+    write_robot "$WORK/app/script" Pointer None None 1 0 "OPT('MouseCoordMode', 1)" "MOUSEMOVE($x, $y, 0)" \
+        "\$p = MOUSEGETPOS()" \
+        "FileWriteLine('$(win_path "$WORK/out/pointer.txt")', \$p[0] & ',' & \$p[1])"
+    (cd "$WORK/app" && exec timeout "$TIMEOUT" wine tavrix.exe -a pointer </dev/null >/dev/null 2>&1)
+    wait_until "$TIMEOUT" test -s "$WORK/out/pointer.txt" || { fail "the pointer robot did not run"; return 1; }
+    out=$(lines_of "$WORK/out/pointer.txt")
+    [ "$out" = "$x,$y" ] || { fail "the robot read the pointer back at $out, not $x,$y"; return 1; }
+    wait_until "$TIMEOUT" pointer_at "$x" "$y" || { fail "the pointer went to $X,$Y of the display, not $x,$y"; return 1; }
+}
+
 # Starts the program at LOGPIXELS, waits for the list, saves main_window_NAME.png and checks that the window
 # grew by the factor with its text, every control inside it and none on another.
 check_scaling() {
@@ -208,6 +251,7 @@ check_scaling() {
     wait_until "$TIMEOUT" has_rows || { fail "the list stays empty at $dpi DPI"; return 1; }
     layout >"$file"
     settled_screenshot "$(main_xid)" "main_window_$name" || { fail "the window never settled for a picture"; return 1; }
+    check_pointer_is_physical $((200 + dpi)) $((100 + dpi)) || return 1
     kill "$TAVRIX_PID" 2>/dev/null
     wait_until "$TIMEOUT" gone "$TAVRIX_PID" || { fail "the program did not end"; return 1; }
     [ -s "$WORK/layout_96" ] || { fail "no layout at 100 % to compare with"; return 1; }
@@ -257,6 +301,7 @@ main() {
         run_case second_start_hands_off_and_waits case_second_start_hands_off
         run_case unknown_robot_name_says_so case_unknown_name_says_so
         run_case tray_menu_hides_and_shows case_tray_menu_hides_and_shows
+        run_case tray_click_shows_the_window case_tray_click_shows
         run_case quit_asks_no_then_yes case_quit_asks_first
         run_case auto_run_start_runs_and_exits_18 case_auto_run_start
         run_case layout_at_150_percent case_scaling_150
