@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tavrix.exe's own speed under Wine, as a user meets it:
 #   - from the start of the process to a main window listing 1 000, and 10 000, robots (gui_bench_probe.exe
-#     starts the program and watches its list from outside);
+#     starts the program and watches its list from outside), and 10 000 once more without the robot list cache
+#     (the first start after robots were copied in);
 #   - from a start-hotkey press (the xdotool invocation) to the robot's first line (a file that line writes,
 #     polled every millisecond).
 # Several rounds each; prints the median and the minimum beside the goal. Runs inside a Wine session (DISPLAY
@@ -78,20 +79,24 @@ report() {
     printf '%-42s %s   %s\n' "$what" "$(summary <"$file")" "$verdict"
 }
 
+# bench_start COUNT [uncached]: starts over a folder of COUNT robots; "uncached" removes the program's robot
+# list cache before each start, as at the first start after the robots were copied in.
 bench_start() {
-    local count=$1 app=$WORK/app$1 round out
-    make_app "$app" "$count" || { echo "no tavrix.exe or gui_bench_probe.exe in $BUILD"; return 1; }
-    : >"$WORK/shown$count" && : >"$WORK/listed$count"
+    local count=$1 mode=${2:-} app=$WORK/app$1 round out
+    [ -d "$app" ] || make_app "$app" "$count" || { echo "no tavrix.exe or gui_bench_probe.exe in $BUILD"; return 1; }
+    : >"$WORK/shown$count$mode" && : >"$WORK/listed$count$mode"
     # Round 0 is not counted: it brings the program and the robot files into the caches, as any start
     # after the first finds them.
     for ((round = 0; round <= ROUNDS; round++)); do
+        [ "$mode" = uncached ] && rm -f "$app/robotlist.cache"
         out=$(cd "$app" && wine gui_bench_probe.exe "$count" tavrix.exe </dev/null 2>/dev/null | tr -d '\r')
         [ -n "$out" ] || { echo "round $round: the list of $count robots never filled"; return 1; }
-        # The ended program's tray icon and windows go from the desktop first.
-        sleep 1
+        # Without a window manager Wine's desktop takes up to 2 s to let go of an ended program's windows (its
+        # tray icon among them), and a start in that time waits for it: each start begins on a settled desktop.
+        sleep 3
         [ "$round" = 0 ] && continue
-        awk '$1 == "shown" { print $2 }' <<<"$out" >>"$WORK/shown$count"
-        awk '$1 == "listed" { print $2 }' <<<"$out" >>"$WORK/listed$count"
+        awk '$1 == "shown" { print $2 }' <<<"$out" >>"$WORK/shown$count$mode"
+        awk '$1 == "listed" { print $2 }' <<<"$out" >>"$WORK/listed$count$mode"
     done
 }
 
@@ -194,6 +199,8 @@ report "start to 1 000 robots listed" 500 "$WORK/listed1000"
 bench_start 10000 || exit 1
 report "start to window shown, 10 000 robots" 3000 "$WORK/shown10000"
 report "start to 10 000 robots listed" 3000 "$WORK/listed10000"
+bench_start 10000 uncached || exit 1
+report "  the same, list cache removed before each" - "$WORK/listed10000uncached"
 bench_hotkey || exit 1
 report "start hotkey to the robot's first line" 20 "$WORK/hotkey"
 report "  xdotool's own lag (a question answered)" - "$WORK/lag"

@@ -70,9 +70,12 @@ int main(int argc, char** argv) {
         // Wine closes its desktop a few seconds after the last program using it ends, and the next program
         // then waits for a new one (up to 10 s). A desktop is always there on Windows: holding it keeps the
         // figures the program's own.
-        GetDesktopWindow();
+        // Its window answers what is sent to every window, as a program on a desktop does; one that never
+        // answered would make each start wait for it.
         CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-        for (;;) Sleep(INFINITE);
+        MSG msg;
+        while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+        return 0;
     }
     if (argc < 3) return 2;
     const long rows = std::atol(argv[1]);
