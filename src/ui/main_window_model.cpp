@@ -1,5 +1,6 @@
 #include "ui/main_window_model.h"
 
+#include "app/shell/tips_of_the_day.h"
 #include "base/app_title.h"
 #include "platform/path.h"
 #include "playback/hotkey_checks.h"
@@ -403,8 +404,9 @@ void CMainWindowModel::Share() {
         Tell(kNoRobotToShare);
         return;
     }
-    if (robots_[static_cast<std::size_t>(row)].Name.empty()) return;
-    Tell(kShareNotAvailable, mb::kIconInformation);
+    const std::string& name = robots_[static_cast<std::size_t>(row)].Name;
+    if (name.empty()) return;
+    view_.OpenSharePage(JoinPath(robotFolder_, name + ".txt"));
 }
 
 void CMainWindowModel::Schedule() {
@@ -412,7 +414,7 @@ void CMainWindowModel::Schedule() {
 }
 
 void CMainWindowModel::Options() {
-    Tell(kOptionsNotAvailable, mb::kIconInformation);
+    view_.OpenOptions();
 }
 
 std::string CMainWindowModel::AddressOrLocalHelp(const std::string& address) const {
@@ -472,10 +474,12 @@ void CMainWindowModel::OnTimer(int id) {
             if (hotkeyEditor_) hotkeyEditor_->StartRecording();
             return;
         case kTimerStartup:
-            // The start-up work waits until the window shows. It makes no network contact; the settings file
-            // and the tips come with the options.
+            // The start-up work waits until the window shows. It makes no network contact: Tavrix has no
+            // first-start web page.
             if (!view_.IsVisible()) return;
             view_.StopTimer(kTimerStartup);
+            ShowTipsAtStart(platform_.files, programFolder_, platform_.clock.TickCount(),
+                            [this](CTipsOfTheDay& tips) { view_.ShowTips(tips); });
             return;
         default:
             return;

@@ -115,6 +115,9 @@ class CMainWindowModel {
     bool runInProgress() const { return runner_.running() || startingRun_; }
     int editIndex() const { return editIndex_; }
     CHotkeyRegistry& hotkeys() { return *hotkeys_; }
+    const std::string& programFolder() const { return programFolder_; }
+    const std::string& robotFolder() const { return robotFolder_; }
+    Platform& platform() { return platform_; }
 
   private:
     int Tell(const std::string& text, unsigned flags = mb::kOk);

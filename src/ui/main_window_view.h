@@ -12,6 +12,8 @@
 
 namespace tavrix {
 
+class CTipsOfTheDay;
+
 // The texts of one robot list row: Name, Start Key, End Key and Description (the Enable column is empty text;
 // its check box is the robot's Enable setting).
 struct RobotRowTexts {
@@ -79,6 +81,12 @@ class MainWindowView {
     virtual bool ShowHelpFile(const std::string& path) = 0;
     // The shell's "open" of a web page, a mail address or a file; false when the shell reports failure.
     virtual bool OpenAddress(const std::string& address) = 0;
+
+    // The dialogs around the main window; a view without them shows nothing. The tips dialog runs modally and
+    // leaves the user's answer in `tips`; the share page is made for the robot file at `robotPath`.
+    virtual void ShowTips(CTipsOfTheDay& tips) { (void)tips; }
+    virtual void OpenOptions() {}
+    virtual void OpenSharePage(const std::string& robotPath) { (void)robotPath; }
 };
 
 // The editor opened by the record hotkey. It calls the model's AfterHotkeyRecordingOk or

@@ -10,7 +10,10 @@
 #include "robot/robot_library.h"
 #include "script/builtins/builtin_families.h"
 #include "support/test_platform.h"
+#include "app/shell/tips_of_the_day.h"
+#include "app/shell/update_check.h"
 #include "ui/main_window_model.h"
+#include "ui/options_model.h"
 
 namespace tavrix {
 namespace {
@@ -76,6 +79,12 @@ class FakeView : public MainWindowView {
         opened.push_back(address);
         return addressOpens;
     }
+    void ShowTips(CTipsOfTheDay& tips) override {
+        opened.push_back("tips: " + tips.Text());
+        tips.Close(tickDoNotShow);
+    }
+    void OpenOptions() override { Event("options"); }
+    void OpenSharePage(const std::string& robotPath) override { opened.push_back("share: " + robotPath); }
 
     CMainWindowModel* model = nullptr;
     std::vector<Row> rows;
@@ -89,6 +98,7 @@ class FakeView : public MainWindowView {
     std::vector<std::string> opened;
     bool helpShows = false;
     bool addressOpens = false;
+    bool tickDoNotShow = false;
 
   private:
     Row& At(int row) { return rows.at(static_cast<std::size_t>(row)); }
@@ -595,16 +605,26 @@ TEST_F(MainWindowModelTest, AutoRunRunsOnceWhenTheWindowShowsAndQuits) {
     }
 }
 
-TEST_F(MainWindowModelTest, StartupTimerWaitsForTheWindowAndDoesNothingElse) {
+TEST_F(MainWindowModelTest, StartupTimerWaitsForTheWindowThenShowsTheTips) {
+    test::WriteBytes(program.Join("tips.txt"), "Only tip\n");
     Init();
     view.visible = false;
     model->OnTimer(kTimerStartup);
     EXPECT_TRUE(view.timers.count(kTimerStartup));
+    EXPECT_FALSE(test::Exists(program.Join("option.ini")));
     view.visible = true;
+    view.tickDoNotShow = true;
     model->OnTimer(kTimerStartup);
     EXPECT_TRUE(view.timers.empty());
-    EXPECT_TRUE(view.opened.empty());
+    EXPECT_EQ(view.opened, std::vector<std::string>{"tips: Did you know...\n\nOnly tip"});
+    EXPECT_EQ(test::ReadBytes(program.Join("option.ini")), "showtip=0\r\n");
     EXPECT_TRUE(Boxes().empty());
+
+    // The next start shows none, and keeps the choice.
+    Init();
+    model->OnTimer(kTimerStartup);
+    EXPECT_EQ(view.opened.size(), 1u);
+    EXPECT_EQ(test::ReadBytes(program.Join("option.ini")), "showtip=0\r\n");
 }
 
 // --- Quitting and the tray ---
@@ -689,7 +709,30 @@ TEST_F(MainWindowModelTest, ShareNeedsASelectedRobot) {
     model->Share();
     view.Select("Robot");
     model->Share();
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{kNoRobotToShare, kShareNotAvailable}));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kNoRobotToShare});
+    EXPECT_EQ(view.opened, std::vector<std::string>{"share: " + RobotFilePath(robotFolder, "Robot")});
+    model->Options();
+    EXPECT_EQ(view.events, std::vector<std::string>{"options"});
+}
+
+TEST_F(MainWindowModelTest, OptionsExportAndImportRobotsByteForByte) {
+    const std::string path = WriteRobot("Robot", "Ctrl + K", "Ctrl + E", true);
+    Init();
+    const std::string original = test::ReadBytes(path);
+    test::TempFolder outside;
+    COptionsModel options(test.platform, robotFolder, "");
+    EXPECT_EQ(options.CheckNow(), kUpToDate);
+
+    test.desktop.dialogs.QueueFolder(outside.path());
+    options.Export(view.Handle());
+    EXPECT_EQ(test::ReadBytes(outside.Join("Robot.robo")), original);
+
+    test::WriteBytes(outside.Join("Other.robo"), "[Robot]\r\nName=Other\r\n");
+    test.desktop.dialogs.QueueFolder(outside.path());
+    test.desktop.dialogs.QueueAnswer(id::kNo);  // "Robot" is there already
+    EXPECT_TRUE(options.Import(view.Handle()));
+    EXPECT_EQ(test::ReadBytes(RobotFilePath(robotFolder, "Other")), "[Robot]\r\nName=Other\r\n");
+    EXPECT_EQ(test::ReadBytes(path), original);
 }
 
 }  // namespace
