@@ -9,6 +9,7 @@ TEST_TIMEOUT=${TAVRIX_TEST_TIMEOUT:-900}
 
 PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libcurl4-openssl-dev mingw-w64 g++-mingw-w64-x86-64
           wine wine64 xvfb xauth xdotool imagemagick clang libclang-rt-14-dev)
+PACKAGES+=(fp-utils)  # chmcmd compiles help.chm
 
 say() { printf '== %s\n' "$*" >&2; }
 

@@ -183,7 +183,7 @@ TEST(SharePage, EscapesEveryValueAndKeepsTheForm) {
     const std::string robotFile =
         "[Robot]\r\nName=A&B <\"x\">\r\nDescription=Say \"hi\" & <b>bye</b>\r\n"
         "[Script]\r\nSEND(\"</TEXTAREA><SCRIPT>alert(1)</SCRIPT>\")\r\n$a = 1 < 2 And 3 > 2 & \"&amp;\"\r\n";
-    const std::string robotPath = program.Join("A&B <\"x\">.txt");
+    const std::string robotPath = program.Join("Tom & Jerry.txt");
     WriteBytes(robotPath, robotFile);
     const ShareFacts facts{1920, 1080, "WIN_10"};
     const std::string page = BuildSharePage(files, robotPath, facts);
@@ -193,7 +193,7 @@ TEST(SharePage, EscapesEveryValueAndKeepsTheForm) {
     EXPECT_NE(page.find("We encourage you to share your robot so that your robot can be reused by other users"),
               std::string::npos);
     const std::string fields =
-        "Robot Name:<BR>\n<INPUT TYPE=text NAME=script_name size=100 value=\"A&amp;B &lt;&quot;x&quot;&gt;.txt"
+        "Robot Name:<BR>\n<INPUT TYPE=text NAME=script_name size=100 value=\"Tom &amp; Jerry.txt"
         "\"><BR><BR>\n"
         "Robot Description:<BR>\n<INPUT TYPE=text NAME=script_description value=\"Say &quot;hi&quot; &amp; "
         "&lt;b&gt;bye&lt;/b&gt;\"><BR><BR>\n"

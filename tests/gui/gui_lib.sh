@@ -120,9 +120,9 @@ fail() {
 }
 
 
-# A fresh work folder: the program folder app/ (tavrix.exe, tavrixc.exe, gui_probe.exe and an empty robot folder
-# app/script), robots/ for tavrixc.exe's own robots and out/ for what robots write. False when the Windows build
-# lacks a program.
+# A fresh work folder: the program folder app/ (tavrix.exe, tavrixc.exe, gui_probe.exe, an empty robot folder
+# app/script and an option.ini that turns the tips off), robots/ for tavrixc.exe's own robots and out/ for what
+# robots write. False when the Windows build lacks a program.
 prepare_app() {
     WORK=$(mktemp -d /tmp/tavrix-gui.XXXXXX)
     mkdir -p "$WORK/app/script" "$WORK/robots" "$WORK/out" "$SCREENS"
@@ -134,6 +134,8 @@ prepare_app() {
             return 1
         }
     done
+    # The tips at start would stand in front of the main window: a case that wants them sets TAVRIX_GUI_TIPS=1.
+    [ "${TAVRIX_GUI_TIPS:-0}" = 1 ] || printf 'showtip=0\r\n' >"$WORK/app/option.ini"
 }
 
 cleanup_app() {

@@ -14,6 +14,8 @@ inline constexpr char kUpdateCheckText[] = "Connecting to server and checking fo
 inline constexpr char kUpToDate[] = "Tavrix is up to date!";
 inline constexpr char kUpdateCheckFailed[] =
     "Tavrix could not reach its update server. Please check your connection and try again later.";
+// Tavrix publishes no version feed yet.
+inline constexpr char kTavrixVersionFeed[] = "";
 inline constexpr int kTimerUpdateCheck = 1041;
 inline constexpr unsigned kUpdateCheckPeriodMs = 50;
 

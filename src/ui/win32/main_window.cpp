@@ -5,9 +5,16 @@
 
 #include <array>
 
+#include "app/shell/update_check.h"
 #include "ui/win32/about_dialog.h"
 #include "ui/win32/about_dialog_ids.h"
 #include "ui/win32/dpi.h"
+#include "ui/win32/options_dialog.h"
+#include "ui/win32/options_dialog_ids.h"
+#include "ui/win32/robot_upload_dialog.h"
+#include "ui/win32/robot_upload_dialog_ids.h"
+#include "ui/win32/tips_dialog.h"
+#include "ui/win32/tips_dialog_ids.h"
 
 namespace tavrix::win32 {
 
@@ -278,6 +285,10 @@ INT_PTR CMarquelDlg::HandleMessage(UINT msg, WPARAM w, LPARAM l, bool& handled) 
             handled = true;
             return 0;
         }
+        case WM_HELP:  // F1 anywhere in the window
+            handled = true;
+            if (model_) model_->Help();
+            return TRUE;
         case WM_RUN_ROBOT:
             handled = true;
             return model_ ? model_->OnRunRobotRequest(static_cast<std::int64_t>(l)) : 0;
@@ -499,6 +510,25 @@ bool CMarquelDlg::OpenAddress(const std::string& address) {
     const auto result = reinterpret_cast<INT_PTR>(
         ShellExecuteA(hwnd(), "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     return result > 32;
+}
+
+void CMarquelDlg::ShowTips(CTipsOfTheDay& tips) {
+    CDoYouKnowDlg dialog(tips);
+    dialog.RunModal(instance_, IDD_TIPS, hwnd());
+}
+
+void CMarquelDlg::OpenOptions() {
+    if (!model_) return;
+    COptionsModel options(model_->platform(), model_->robotFolder(), kTavrixVersionFeed);
+    COptionsDlg dialog(instance_, *model_, options);
+    dialog.RunModal(instance_, IDD_OPTIONS, hwnd());
+    if (dialog.addRobot()) model_->AdvancedInput();
+}
+
+void CMarquelDlg::OpenSharePage(const std::string& robotPath) {
+    if (!model_) return;
+    CRobotUploadDlg dialog(model_->platform(), model_->programFolder(), robotPath);
+    dialog.RunModal(instance_, IDD_ROBOT_UPLOAD, hwnd());
 }
 
 }  // namespace tavrix::win32

@@ -55,6 +55,9 @@ class CMarquelDlg : public Dialog, public MainWindowView {
     void PostQuit(int exitCode) override;
     bool ShowHelpFile(const std::string& path) override;
     bool OpenAddress(const std::string& address) override;
+    void ShowTips(CTipsOfTheDay& tips) override;
+    void OpenOptions() override;
+    void OpenSharePage(const std::string& robotPath) override;
 
   protected:
     bool OnInit() override;
