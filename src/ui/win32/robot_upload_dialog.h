@@ -1,5 +1,5 @@
-// The share page of one robot: written beside the program and opened in the user's web browser (the program
-// embeds no browser engine); the window says where the page is.
+// The share page of one robot: written beside the program and opened in the user's web browser. The program
+// embeds no browser engine, so the window is a note saying where the page is, not a full-screen page.
 #pragma once
 
 #include <string>
@@ -18,8 +18,6 @@ class CRobotUploadDlg : public Dialog {
     bool OnInit() override;
 
   private:
-    void LayOut();
-
     Platform& platform_;
     std::string programFolder_;
     std::string robotPath_;
