@@ -5,6 +5,7 @@
 #include "playback/hotkey_checks.h"
 #include "playback/modifier_release.h"
 #include "playback/robot_lookup.h"
+#include "playback/run_log.h"
 #include "robot/robot_library.h"
 #include "robot/robot_list_cache.h"
 
@@ -235,12 +236,22 @@ int CMainWindowModel::OnRunRobotRequest(std::int64_t index) {
 }
 
 void CMainWindowModel::RunAutoRobot() {
+    // Nobody watches a scheduled start: how it ended goes to the run log, a missing robot before its message
+    // box waits for an answer.
+    RunLogEntry entry;
+    entry.when = platform_.system.Now();
+    entry.robot = start_.autoRunName;
     const RobotLookup lookup = FindRobotByName(robotFolder_, start_.autoRunName, platform_);
     if (!lookup.found()) {
+        entry.found = false;
+        AppendRunLog(platform_.files, programFolder_, entry);
         Tell(kRobotNotFound);
         return;
     }
+    entry.robot = lookup.name;
     RunPath(JoinPath(robotFolder_, lookup.fileName));
+    entry.report = runner_.lastRun();
+    AppendRunLog(platform_.files, programFolder_, entry);
 }
 
 // --- Hotkeys ---

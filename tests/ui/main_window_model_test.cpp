@@ -135,7 +135,7 @@ class MainWindowModelTest : public testing::Test {
     MainWindowModelTest() { test::MakeFolder(robotFolder); }
 
     std::string WriteRobot(const std::string& name, const std::string& start, const std::string& end,
-                           bool enabled, int repeatOption = 0) {
+                           bool enabled, int repeatOption = 0, std::vector<std::string> lines = {}) {
         CRobot robot;
         robot.Name = name;
         robot.StartKey = start;
@@ -145,6 +145,7 @@ class MainWindowModelTest : public testing::Test {
         robot.RepeatOption = repeatOption;
         robot.RepeatTimes = 1;
         robot.ScriptLines = {"$ran = $ran & '" + name + ";'"};
+        robot.ScriptLines.insert(robot.ScriptLines.end(), lines.begin(), lines.end());
         EXPECT_TRUE(robot.Save(robotFolder, test.platform.files));
         const std::string path = RobotFilePath(robotFolder, name);
         EXPECT_TRUE(test.platform.files.WriteTime(path, FileTimeKind::Modified, kOldStamp));
@@ -593,6 +594,50 @@ TEST_F(MainWindowModelTest, AutoRunRunsOnceWhenTheWindowShowsAndQuits) {
         engine.variables.LookupVariable("ran", VariableMode::Global)->SetText("");
         model.reset();
     }
+}
+
+TEST_F(MainWindowModelTest, EachAutoRunLeavesOneLineInTheRunLog) {
+    WriteRobot("Plain", "None", "None", true);
+    WriteRobot("Broken", "None", "None", true, 0, {"$x = NOSUCHFUNCTION(1)"});
+    WriteRobot("Stopped", "None", "None", true, 0, {"WAIT(50)", "$ran = $ran & 'late;'"});
+    const struct {
+        const char* robot;
+        std::function<void()> duringRun;
+        const char* ending;  // after the time and the robot name
+    } cases[] = {
+        {"plain", {}, "Plain  1 pass done"},
+        {"missing", {}, "missing  robot not found"},
+        {"broken", {}, "Broken  script error "},
+        {"stopped", [this] { runner.RequestStop(); }, "Stopped  stopped after 1 pass"},
+    };
+    const std::string logPath = JoinPath(program.path(), "runlog.txt");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].robot);
+        view = FakeView();
+        Init({true, cases[i].robot});
+        if (cases[i].duringRun) DuringRun(2, cases[i].duringRun);
+        model->OnTimer(kTimerAutoRun);
+        engine.afterMessagesPumped = nullptr;
+        model.reset();
+        // One more line each time, and the earlier ones kept.
+        std::vector<std::string> lines;
+        std::string log = test::ReadBytes(logPath);
+        for (std::size_t end; (end = log.find("\r\n")) != std::string::npos; log.erase(0, end + 2))
+            lines.push_back(log.substr(0, end));
+        ASSERT_EQ(lines.size(), i + 1);
+        EXPECT_TRUE(log.empty());
+        const std::string& line = lines.back();
+        // "2026-12-13 09:30:00  " and how the run ended.
+        ASSERT_GT(line.size(), 21u);
+        EXPECT_EQ(line[4], '-');
+        EXPECT_EQ(line[13], ':');
+        EXPECT_EQ(line.substr(19, 2), "  ");
+        EXPECT_EQ(line.substr(21, std::string(cases[i].ending).size()), cases[i].ending);
+    }
+    EXPECT_EQ(Global("ran"), "Plain;Stopped;");
+    const std::string log = test::ReadBytes(logPath);
+    EXPECT_NE(log.find("script error "), std::string::npos);
+    EXPECT_NE(log.find(" at line 2, not run"), std::string::npos);
 }
 
 TEST_F(MainWindowModelTest, StartupTimerWaitsForTheWindowAndDoesNothingElse) {
