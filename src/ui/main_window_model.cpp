@@ -419,7 +419,22 @@ void CMainWindowModel::Share() {
 }
 
 void CMainWindowModel::Schedule() {
-    Tell(kScheduleNotAvailable, mb::kIconInformation);
+    const int row = SelectedRow();
+    if (row < 0) {
+        Tell(kNoRobotToRun);
+        return;
+    }
+    const std::string name = robots_[static_cast<std::size_t>(row)].Name;
+    if (name.empty()) return;
+    if (!scheduler_ || !scheduleWindows_) {
+        Tell(kScheduleNotAvailable, mb::kIconInformation);
+        return;
+    }
+    if (const std::optional<RobotScheduleTexts> job = FindRobotSchedule(*scheduler_, programPath_, name)) {
+        scheduleWindows_->OpenScheduleList(*job);
+    } else {
+        scheduleWindows_->OpenScheduleWizard(name);
+    }
 }
 
 void CMainWindowModel::Options() {

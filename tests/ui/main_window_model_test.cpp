@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/path.h"
+#include "platform/sim/sim_scheduler.h"
 #include "playback/hotkey_checks.h"
 #include "playback/robot_lookup.h"
 #include "robot/robot_library.h"
@@ -638,6 +639,42 @@ TEST_F(MainWindowModelTest, EachAutoRunLeavesOneLineInTheRunLog) {
     const std::string log = test::ReadBytes(logPath);
     EXPECT_NE(log.find("script error "), std::string::npos);
     EXPECT_NE(log.find(" at line 2, not run"), std::string::npos);
+}
+
+// The Schedule command opens the list of the robot's job when this program has one, else the wizard.
+TEST_F(MainWindowModelTest, ScheduleOpensTheJobsListOrTheWizard) {
+    struct Windows : ScheduleWindows {
+        void OpenScheduleList(const RobotScheduleTexts& texts) override { lists.push_back(texts); }
+        void OpenScheduleWizard(const std::string& robot) override { wizards.push_back(robot); }
+        std::vector<RobotScheduleTexts> lists;
+        std::vector<std::string> wizards;
+    } windows;
+    WriteRobot("Mail", "Ctrl + K", "Ctrl + E", true);
+    WriteRobot("Backup", "Ctrl + J", "Ctrl + E", true);
+    Init();
+    model->Schedule();
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kNoRobotToRun});
+    view.Select("Mail");
+    model->Schedule();
+    EXPECT_EQ(Boxes().back(), kScheduleNotAvailable);
+
+    SimScheduler store;
+    JobSettings job;
+    job.applicationName = "C:\\TAVRIX\\Tavrix.exe";
+    job.parameters = "-a MAIL";
+    TaskTrigger logon;
+    logon.type = trigger_type::kAtLogon;
+    job.triggers = {logon};
+    ASSERT_EQ(store.Create("Tavrix_Mail.job", job, ""), 0);
+    model->SetScheduling(store, windows, "c:\\tavrix\\tavrix.exe");
+    model->Schedule();
+    EXPECT_EQ(
+        windows.lists,
+        (std::vector<RobotScheduleTexts>{{"Run at user logon", "Next logon", "Never", "Tavrix_Mail.job"}}));
+    view.Select("Backup");
+    model->Schedule();
+    EXPECT_EQ(windows.wizards, std::vector<std::string>{"Backup"});
+    EXPECT_EQ(Boxes().size(), 2u);
 }
 
 TEST_F(MainWindowModelTest, StartupTimerWaitsForTheWindowAndDoesNothingElse) {
