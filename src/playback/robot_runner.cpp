@@ -28,11 +28,23 @@ bool CRobotRunner::PrepareRobotFile(const std::string& path) {
     return true;
 }
 
+void CRobotRunner::NoteErrors() {
+    lastRun_.errorMessage = engine_.firstErrorMessage;
+    lastRun_.errorLine = engine_.firstErrorLine;
+}
+
 bool CRobotRunner::RunRobotFile(const std::string& path) {
     if (running_) return false;
     windowStopFlag_ = false;
+    lastRun_ = {};
+    engine_.firstErrorMessage = 0;
+    engine_.firstErrorLine = 0;
     CRobot robot;
-    if (!LoadAndPrepare(path, robot)) return false;
+    if (!LoadAndPrepare(path, robot)) {
+        NoteErrors();
+        return false;
+    }
+    lastRun_.prepared = true;
     engine_.useRecWin = robot.UseRecWin;
     engine_.useSimilarWin = robot.UseSimilarWin;
     engine_.recordedWindowCheck = [this](int line) {
@@ -45,10 +57,16 @@ bool CRobotRunner::RunRobotFile(const std::string& path) {
     if (robot.RepeatOption == 1) {
         do {
             engine_.RunLines(1, true);
+            ++lastRun_.passes;
         } while (!engine_.stopFlag && !engine_.quitFlag);
     } else {
-        for (int i = 0; i < robot.RepeatTimes && !windowStopFlag_; ++i) engine_.RunLines(1, true);
+        for (int i = 0; i < robot.RepeatTimes && !windowStopFlag_; ++i) {
+            engine_.RunLines(1, true);
+            ++lastRun_.passes;
+        }
     }
+    lastRun_.stopped = windowStopFlag_ || engine_.quitFlag;
+    NoteErrors();
     // However the run ended, the user's keyboard and mouse are not left with its keys and buttons down.
     engine_.ReleaseHeldInput();
     script_.ClearScript();

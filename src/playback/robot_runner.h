@@ -11,6 +11,15 @@
 
 namespace tavrix {
 
+// How the last run went, for the run log of unattended runs.
+struct RunReport {
+    int passes = 0;         // passes that ran to their end or were ended by an error
+    bool stopped = false;   // the end hotkey or a quit request ended it
+    int errorMessage = 0;   // the first script error's message number, 0 when there was none
+    int errorLine = 0;      // and its line number in the robot's script
+    bool prepared = false;  // false when the script failed its checks and no pass ran
+};
+
 class CRobotRunner {
   public:
     CRobotRunner(Platform& platform, CMarquel_Script& engine, CMarquel_ScriptFile& script,
@@ -31,6 +40,7 @@ class CRobotRunner {
         engine_.stopFlag = true;
     }
     bool running() const { return running_; }
+    const RunReport& lastRun() const { return lastRun_; }
     // A quit request reached the engine's message pump during a run; the pump took it off the queue.
     bool quitRequested() const { return engine_.quitFlag; }
     const std::string& currentRobotPath() const { return currentRobotPath_; }
@@ -38,6 +48,7 @@ class CRobotRunner {
 
   private:
     bool LoadAndPrepare(const std::string& path, CRobot& robot);
+    void NoteErrors();
 
     Platform& platform_;
     CMarquel_Script& engine_;
@@ -45,6 +56,7 @@ class CRobotRunner {
     std::string robotFolder_;
     bool windowStopFlag_ = false;
     bool running_ = false;
+    RunReport lastRun_;
     std::string currentRobotPath_;
 };
 

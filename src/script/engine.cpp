@@ -124,7 +124,14 @@ std::string CMarquel_Script::ErrorText(int message, int column) const {
     return out;
 }
 
+void CMarquel_Script::NoteError(int message) {
+    if (firstErrorMessage != 0) return;
+    firstErrorMessage = message;
+    firstErrorLine = script.LineSourceNumber(currentLine);
+}
+
 void CMarquel_Script::ReportError(int message, int column) {
+    NoteError(message);
     platform.dialogs.ShowMessageBox(WindowId{}, ErrorText(message, column),
                                     Limited(EngineMessage(msg::kCaption)),
                                     mb::kIconError | kSystemModal | kSetForeground);
@@ -132,6 +139,7 @@ void CMarquel_Script::ReportError(int message, int column) {
 }
 
 void CMarquel_Script::ReportErrorDetail(int message, const std::string& detail) {
+    NoteError(message);
     // Without a caret line, the message is followed by a blank line and the detail.
     platform.dialogs.ShowMessageBox(WindowId{}, ErrorText(message, kNoColumn) + "\n\n" + detail,
                                     Limited(EngineMessage(msg::kCaption)),

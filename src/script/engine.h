@@ -165,6 +165,8 @@ class CMarquel_Script {
     // Shows a script error for the current line and stops the run.
     void ReportError(int message, int column = kNoColumn);
     void ReportErrorDetail(int message, const std::string& detail);
+    // Keeps the first error of a run for whoever reports on the run afterwards.
+    void NoteError(int message);
     // The box text ReportError shows.
     std::string ErrorText(int message, int column) const;
 
@@ -210,6 +212,9 @@ class CMarquel_Script {
     bool quitFlag = false;
     int nestingDepth = 0;
     int currentLine = 0;
+    // The first script error since the runner last cleared them: its message number and source line number.
+    int firstErrorMessage = 0;
+    int firstErrorLine = 0;
     ScriptValue waitResult;
     int errorCode = 0;
     int useRecWin = 0;

@@ -6,6 +6,7 @@
 #include "playback/hotkey_checks.h"
 #include "playback/modifier_release.h"
 #include "playback/robot_lookup.h"
+#include "playback/run_log.h"
 #include "robot/robot_library.h"
 #include "robot/robot_list_cache.h"
 
@@ -236,12 +237,22 @@ int CMainWindowModel::OnRunRobotRequest(std::int64_t index) {
 }
 
 void CMainWindowModel::RunAutoRobot() {
+    // Nobody watches a scheduled start: how it ended goes to the run log, a missing robot before its message
+    // box waits for an answer.
+    RunLogEntry entry;
+    entry.when = platform_.system.Now();
+    entry.robot = start_.autoRunName;
     const RobotLookup lookup = FindRobotByName(robotFolder_, start_.autoRunName, platform_);
     if (!lookup.found()) {
+        entry.found = false;
+        AppendRunLog(platform_.files, programFolder_, entry);
         Tell(kRobotNotFound);
         return;
     }
+    entry.robot = lookup.name;
     RunPath(JoinPath(robotFolder_, lookup.fileName));
+    entry.report = runner_.lastRun();
+    AppendRunLog(platform_.files, programFolder_, entry);
 }
 
 // --- Hotkeys ---
@@ -410,7 +421,22 @@ void CMainWindowModel::Share() {
 }
 
 void CMainWindowModel::Schedule() {
-    Tell(kScheduleNotAvailable, mb::kIconInformation);
+    const int row = SelectedRow();
+    if (row < 0) {
+        Tell(kNoRobotToRun);
+        return;
+    }
+    const std::string name = robots_[static_cast<std::size_t>(row)].Name;
+    if (name.empty()) return;
+    if (!scheduler_ || !scheduleWindows_) {
+        Tell(kScheduleNotAvailable, mb::kIconInformation);
+        return;
+    }
+    if (const std::optional<RobotScheduleTexts> job = FindRobotSchedule(*scheduler_, programPath_, name)) {
+        scheduleWindows_->OpenScheduleList(*job);
+    } else {
+        scheduleWindows_->OpenScheduleWizard(name);
+    }
 }
 
 void CMainWindowModel::Options() {

@@ -10,6 +10,7 @@
 
 #include "app/maker_addresses.h"
 #include "platform/platform.h"
+#include "platform/scheduler.h"
 #include "playback/hotkey_dispatch.h"
 #include "playback/hotkey_registry.h"
 #include "playback/robot_runner.h"
@@ -62,6 +63,13 @@ class CMainWindowModel {
     CMainWindowModel(const CMainWindowModel&) = delete;
     CMainWindowModel& operator=(const CMainWindowModel&) = delete;
 
+    // Where the Schedule command finds the robots' jobs (those that start `programPath`) and the windows it
+    // opens; without them it says scheduling is not available.
+    void SetScheduling(Scheduler& scheduler, ScheduleWindows& windows, std::string programPath) {
+        scheduler_ = &scheduler;
+        scheduleWindows_ = &windows;
+        programPath_ = std::move(programPath);
+    }
     // Dialog initialisation: the list, the program's own hotkeys and the start-up timer.
     void OnInit();
     // Empties the table and the list and fills them from the robot folder. No robot file is written.
@@ -170,6 +178,9 @@ class CMainWindowModel {
     std::string status_;
     int editIndex_ = -1;
     std::unique_ptr<HotkeyEditor> hotkeyEditor_;
+    Scheduler* scheduler_ = nullptr;
+    ScheduleWindows* scheduleWindows_ = nullptr;
+    std::string programPath_;
 };
 
 // Stands in for the robot editor until it exists: every command that would open it says so.

@@ -9,6 +9,7 @@
 
 #include "platform/types.h"
 #include "robot/robot.h"
+#include "schedule/robot_schedule.h"
 
 namespace tavrix {
 
@@ -114,6 +115,16 @@ class RobotEditors {
     virtual std::optional<CRobot> Open(EditorMode mode, const CRobot& robot,
                                        const std::vector<std::string>& otherNames) = 0;
     virtual std::unique_ptr<HotkeyEditor> MakeHotkeyEditor(const std::vector<std::string>& otherNames) = 0;
+};
+
+// The schedule windows the Schedule command opens, modally.
+class ScheduleWindows {
+  public:
+    virtual ~ScheduleWindows() = default;
+    // The list of the robot's job, with the texts found for it.
+    virtual void OpenScheduleList(const RobotScheduleTexts& texts) = 0;
+    // The wizard that makes a job for the robot.
+    virtual void OpenScheduleWizard(const std::string& robotName) = 0;
 };
 
 }  // namespace tavrix

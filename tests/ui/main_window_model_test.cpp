@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/path.h"
+#include "platform/sim/sim_scheduler.h"
 #include "playback/hotkey_checks.h"
 #include "playback/robot_lookup.h"
 #include "robot/robot_library.h"
@@ -145,7 +146,7 @@ class MainWindowModelTest : public testing::Test {
     MainWindowModelTest() { test::MakeFolder(robotFolder); }
 
     std::string WriteRobot(const std::string& name, const std::string& start, const std::string& end,
-                           bool enabled, int repeatOption = 0) {
+                           bool enabled, int repeatOption = 0, std::vector<std::string> lines = {}) {
         CRobot robot;
         robot.Name = name;
         robot.StartKey = start;
@@ -155,6 +156,7 @@ class MainWindowModelTest : public testing::Test {
         robot.RepeatOption = repeatOption;
         robot.RepeatTimes = 1;
         robot.ScriptLines = {"$ran = $ran & '" + name + ";'"};
+        robot.ScriptLines.insert(robot.ScriptLines.end(), lines.begin(), lines.end());
         EXPECT_TRUE(robot.Save(robotFolder, test.platform.files));
         const std::string path = RobotFilePath(robotFolder, name);
         EXPECT_TRUE(test.platform.files.WriteTime(path, FileTimeKind::Modified, kOldStamp));
@@ -603,6 +605,86 @@ TEST_F(MainWindowModelTest, AutoRunRunsOnceWhenTheWindowShowsAndQuits) {
         engine.variables.LookupVariable("ran", VariableMode::Global)->SetText("");
         model.reset();
     }
+}
+
+TEST_F(MainWindowModelTest, EachAutoRunLeavesOneLineInTheRunLog) {
+    WriteRobot("Plain", "None", "None", true);
+    WriteRobot("Broken", "None", "None", true, 0, {"$x = NOSUCHFUNCTION(1)"});
+    WriteRobot("Stopped", "None", "None", true, 0, {"WAIT(50)", "$ran = $ran & 'late;'"});
+    const struct {
+        const char* robot;
+        std::function<void()> duringRun;
+        const char* ending;  // after the time and the robot name
+    } cases[] = {
+        {"plain", {}, "Plain  1 pass done"},
+        {"missing", {}, "missing  robot not found"},
+        {"broken", {}, "Broken  script error "},
+        {"stopped", [this] { runner.RequestStop(); }, "Stopped  stopped after 1 pass"},
+    };
+    const std::string logPath = JoinPath(program.path(), "runlog.txt");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].robot);
+        view = FakeView();
+        Init({true, cases[i].robot});
+        if (cases[i].duringRun) DuringRun(2, cases[i].duringRun);
+        model->OnTimer(kTimerAutoRun);
+        engine.afterMessagesPumped = nullptr;
+        model.reset();
+        // One more line each time, and the earlier ones kept.
+        std::vector<std::string> lines;
+        std::string log = test::ReadBytes(logPath);
+        for (std::size_t end; (end = log.find("\r\n")) != std::string::npos; log.erase(0, end + 2))
+            lines.push_back(log.substr(0, end));
+        ASSERT_EQ(lines.size(), i + 1);
+        EXPECT_TRUE(log.empty());
+        const std::string& line = lines.back();
+        // "2026-12-13 09:30:00  " and how the run ended.
+        ASSERT_GT(line.size(), 21u);
+        EXPECT_EQ(line[4], '-');
+        EXPECT_EQ(line[13], ':');
+        EXPECT_EQ(line.substr(19, 2), "  ");
+        EXPECT_EQ(line.substr(21, std::string(cases[i].ending).size()), cases[i].ending);
+    }
+    EXPECT_EQ(Global("ran"), "Plain;Stopped;");
+    const std::string log = test::ReadBytes(logPath);
+    EXPECT_NE(log.find("script error "), std::string::npos);
+    EXPECT_NE(log.find(" at line 2, not run"), std::string::npos);
+}
+
+// The Schedule command opens the list of the robot's job when this program has one, else the wizard.
+TEST_F(MainWindowModelTest, ScheduleOpensTheJobsListOrTheWizard) {
+    struct Windows : ScheduleWindows {
+        void OpenScheduleList(const RobotScheduleTexts& texts) override { lists.push_back(texts); }
+        void OpenScheduleWizard(const std::string& robot) override { wizards.push_back(robot); }
+        std::vector<RobotScheduleTexts> lists;
+        std::vector<std::string> wizards;
+    } windows;
+    WriteRobot("Mail", "Ctrl + K", "Ctrl + E", true);
+    WriteRobot("Backup", "Ctrl + J", "Ctrl + E", true);
+    Init();
+    model->Schedule();
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kNoRobotToRun});
+    view.Select("Mail");
+    model->Schedule();
+    EXPECT_EQ(Boxes().back(), kScheduleNotAvailable);
+
+    SimScheduler store;
+    JobSettings job;
+    job.applicationName = "C:\\TAVRIX\\Tavrix.exe";
+    job.parameters = "-a MAIL";
+    TaskTrigger logon;
+    logon.type = trigger_type::kAtLogon;
+    job.triggers = {logon};
+    ASSERT_EQ(store.Create("Tavrix_Mail.job", job, ""), 0);
+    model->SetScheduling(store, windows, "c:\\tavrix\\tavrix.exe");
+    model->Schedule();
+    EXPECT_EQ(
+        windows.lists,
+        (std::vector<RobotScheduleTexts>{{"Run at user logon", "Next logon", "Never", "Tavrix_Mail.job"}}));
+    view.Select("Backup");
+    model->Schedule();
+    EXPECT_EQ(windows.wizards, std::vector<std::string>{"Backup"});
+    EXPECT_EQ(Boxes().size(), 2u);
 }
 
 TEST_F(MainWindowModelTest, StartupTimerWaitsForTheWindowThenShowsTheTips) {
