@@ -15,6 +15,7 @@
 #include "platform/win32/win32_input_hook.h"
 #include "platform/win32/win32_window.h"
 #include "support/win32_message_pump.h"
+#include "support/win32_screen_picture.h"
 #include "support/win32_unix_program.h"
 #include "ui/win32/record_robot_dlg.h"
 #include "ui/win32/record_robot_dlg_ids.h"
@@ -39,30 +40,6 @@ class Target : public win32::Window {
                                      nullptr, GetModuleHandleA(nullptr));
     }
 };
-
-// A picture of the dialog for a person to look at after the run; only when ImageMagick is there.
-void SaveScreen(HWND window, const std::string& name) {
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    test::PumpMessages(0);
-    RECT r{};
-    GetWindowRect(window, &r);
-    const std::string folder = TAVRIX_SCREENS_DIR;
-    const std::string file = folder + "/" + name + ".png";
-    const std::string seenFromHere = "Z:" + file;
-    DeleteFileA(seenFromHere.c_str());
-    const std::string crop = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + "+" +
-                             std::to_string(r.left) + "+" + std::to_string(r.top);
-    // Written under another name first, so that the file appears whole.
-    if (!test::StartUnixProgram("/bin/sh", "-c \"mkdir -p '" + folder + "' && import -window root -crop " +
-                                               crop + " '" + file + ".part.png' && mv '" + file +
-                                               ".part.png' '" + file + "'\"")) {
-        return;
-    }
-    if (test::PumpUntil([&] { return GetFileAttributesA(seenFromHere.c_str()) != INVALID_FILE_ATTRIBUTES; },
-                        30000)) {
-        std::cout << "picture of the dialog: " << file << "\n";
-    }
-}
 
 class RecordDialog : public ::testing::Test {
   protected:
@@ -102,7 +79,7 @@ TEST_F(RecordDialog, RecordsAClickAndKeysInAnotherWindowUntilStop) {
     Click(d, IDC_RECORD_START);
     EXPECT_TRUE(hook.IsInstalled());
     EXPECT_EQ(Controls(d), (std::vector<bool>{false, true, false}));
-    SaveScreen(d, "record_dialog_recording");
+    test::SaveScreen(d, TAVRIX_SCREENS_DIR, "record_dialog_recording");
 
     // Clicks while the dialog is in front are not recorded (they are start and stop), so the user's window
     // comes to the front first.

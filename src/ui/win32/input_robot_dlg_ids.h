@@ -1,0 +1,75 @@
+// Resource and control identifiers of the robot editor, its repeat options and its check message box.
+#pragma once
+
+#define IDD_INPUT_ROBOT 155
+#define IDD_REPEAT_OPTION 140
+#define IDD_CHECK_MSG_BOX 209
+
+// The robot's properties and its action list.
+#define IDC_ROBOT_NAME 1028
+#define IDC_START_HOTKEY 1032
+#define IDC_END_HOTKEY 1033
+#define IDC_ROBOT_DESCRIPTION 1031
+#define IDC_SPEED_OPTION 1105
+#define IDC_REPEAT_OPTIONS 1035
+#define IDC_REPEAT_SUMMARY 1036
+#define IDC_USE_REC_WIN 1137
+#define IDC_USE_SIMILAR_WIN 1136
+#define IDC_ACTION_LIST 1039
+#define IDC_ACTION_DELETE 1048
+#define IDC_ACTION_UP 1045
+#define IDC_ACTION_DOWN 1046
+
+// Key input.
+#define IDC_KEY_TO_PRESS 1201
+#define IDC_KEY_OPTION 1202
+#define IDC_KEY_COUNT 1203
+#define IDC_KEY_COUNT_SPIN 1204
+#define IDC_KEY_INSERT 1205
+// Mouse clicks.
+#define IDC_CLICK_OPTION 1211
+#define IDC_CLICK_COUNT 1212
+#define IDC_CLICK_COUNT_SPIN 1213
+#define IDC_CLICK_INSERT 1214
+#define IDC_MOVE_X 1215
+#define IDC_MOVE_Y 1216
+#define IDC_MOVE_INSERT 1217
+#define IDC_RELATIVE_X 1218
+#define IDC_RELATIVE_Y 1219
+#define IDC_RELATIVE_INSERT 1220
+#define IDC_MOUSE_POSITION 1221
+// Other input.
+#define IDC_WAIT_COUNT 1231
+#define IDC_WAIT_COUNT_SPIN 1232
+#define IDC_WAIT_UNIT 1233
+#define IDC_WAIT_INSERT 1234
+#define IDC_INPUT_TEXT 1235
+#define IDC_INPUT_TEXT_INSERT 1236
+#define IDC_TAG_NAME 1237
+#define IDC_TAG_INSERT 1238
+#define IDC_SWITCH_TAG 1239
+#define IDC_SWITCH_INSERT 1240
+#define IDC_LOOP_COUNT 1241
+#define IDC_LOOP_COUNT_SPIN 1242
+#define IDC_LOOP_START 1243
+#define IDC_LOOP_END 1244
+// Colour compare.
+#define IDC_COLOUR_AT_MOUSE 1251
+#define IDC_COLOUR_AT_POINT 1252
+#define IDC_COLOUR_X 1253
+#define IDC_COLOUR_Y 1254
+#define IDC_COLOUR_COMPARISON 1255
+#define IDC_COLOUR_LIST 1256
+#define IDC_COLOUR_INSERT 1257
+// Record.
+#define IDC_START_RECORD 1261
+
+// Repeat options.
+#define IDC_REPEAT_TIMES_RADIO 1042
+#define IDC_REPEAT_COUNT 1041
+#define IDC_REPEAT_SPIN 1044
+#define IDC_REPEAT_UNTIL_END 1043
+
+// Check message box.
+#define IDC_CHECK_MSG_TEXT 1140
+#define IDC_CHECK_MSG_NOT_AGAIN 1141
