@@ -118,6 +118,8 @@ start_wine() {
     wineboot -i >/dev/null 2>&1 </dev/null
     wineserver -p >/dev/null 2>&1 </dev/null
     wine cmd /c exit >/dev/null 2>&1 </dev/null
+    # The scheduled-job tests need Wine's task scheduler service.
+    bash "$ROOT/tools/start_wine_scheduler.sh"
 }
 
 run_wine_tests() {

@@ -11,6 +11,7 @@
 #include "base/app_title.h"
 #include "platform/host/platform_host.h"
 #include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_scheduler.h"
 #include "playback/robot_runner.h"
 #include "robot/robot_library.h"
 #include "script/builtins/builtin_families.h"
@@ -19,6 +20,7 @@
 #include "ui/main_window_model.h"
 #include "ui/win32/main_dialog_ids.h"
 #include "ui/win32/main_window.h"
+#include "ui/win32/schedule_dialogs.h"
 #include "ui/win32/tray_icon.h"
 
 namespace tavrix {
@@ -77,6 +79,8 @@ class CMarquelApp {
     std::unique_ptr<win32::CMarquelDlg> dialog_;
     std::unique_ptr<UnavailableEditors> editors_;
     std::unique_ptr<CMainWindowModel> model_;
+    Win32Scheduler scheduler_;
+    std::unique_ptr<win32::Win32ScheduleWindows> scheduleWindows_;
     win32::UniqueIcon trayIcon_;
     win32::CTrayIcon tray_;
 };
@@ -134,10 +138,16 @@ bool CMarquelApp::CreateWindows() {
     model_ = std::make_unique<CMainWindowModel>(platform, *runner_, *dialog_, *editors_,
                                                 ProgramFolder(platform.system), RobotFolder(platform.system),
                                                 start);
+    char programPath[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, programPath, MAX_PATH);
+    scheduleWindows_ = std::make_unique<win32::Win32ScheduleWindows>(instance_, scheduler_, platform.dialogs,
+                                                                     platform.system, programPath);
+    model_->SetScheduling(scheduler_, *scheduleWindows_, programPath);
     dialog_->SetModel(model_.get());
     dialog_->SetTray(&tray_);
     HWND window = dialog_->Create();
     if (!window) return false;
+    scheduleWindows_->SetOwner(window);
     SetPropA(window, kMainWindowMark, reinterpret_cast<HANDLE>(1));
     ShowWindow(window, SW_SHOWNORMAL);
 

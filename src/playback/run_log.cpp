@@ -15,6 +15,7 @@ std::string Passes(int count) {
 
 std::string HowItEnded(const RunLogEntry& entry) {
     if (!entry.found) return "robot not found";
+    if (entry.busy) return "not run, another run was in progress";
     const RunReport& r = entry.report;
     if (r.errorMessage != 0) {
         std::string text =

@@ -227,12 +227,22 @@ std::string CMainWindowModel::RobotNameAtIndex(std::int64_t index) {
 }
 
 int CMainWindowModel::OnRunRobotRequest(std::int64_t index) {
+    // Only a scheduled ("-a") start hands a run over, so this run goes to the run log too.
+    RunLogEntry entry;
+    entry.when = platform_.system.Now();
     const std::string name = RobotNameAtIndex(index);
     if (name.empty()) {
+        entry.robot = "#" + std::to_string(index);
+        entry.found = false;
+        AppendRunLog(platform_.files, programFolder_, entry);
         Tell(kRobotNotFound);
         return 0;
     }
+    entry.robot = name;
+    entry.busy = runInProgress();
     RunPath(RobotFilePath(robotFolder_, name));
+    if (!entry.busy) entry.report = runner_.lastRun();
+    AppendRunLog(platform_.files, programFolder_, entry);
     return 0;
 }
 

@@ -80,6 +80,7 @@ class CScheduleWizardModel {
     CScheduleWizardModel(Scheduler& scheduler, Dialogs& dialogs, std::string robotName,
                          std::string programPath, WindowId owner = {});
 
+    void SetOwner(WindowId owner) { owner_ = owner; }
     WizardPage page() const { return page_; }
     bool BackEnabled() const { return page_ != WizardPage::Kind; }
     const char* NextLabel() const { return page_ == WizardPage::Account ? "Finish" : "Next >"; }

@@ -564,6 +564,11 @@ TEST_F(MainWindowModelTest, RunRequestOfASecondInstance) {
     EXPECT_EQ(model->RobotNameAtIndex(0), "MyRobot");
     EXPECT_EQ(model->OnRunRobotRequest(0), 0);
     EXPECT_EQ(Global("ran"), "MyRobot;");
+    // Each request came from a scheduled start, so each left its line in the run log.
+    const std::string log = test::ReadBytes(JoinPath(program.path(), "runlog.txt"));
+    EXPECT_NE(log.find("  #1  robot not found\r\n"), std::string::npos);
+    EXPECT_NE(log.find("  #-1  robot not found\r\n"), std::string::npos);
+    EXPECT_NE(log.find("  MyRobot  1 pass done\r\n"), std::string::npos);
 }
 
 TEST_F(MainWindowModelTest, AutoRunRunsOnceWhenTheWindowShowsAndQuits) {

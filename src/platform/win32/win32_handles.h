@@ -195,4 +195,60 @@ class Library {
     UniqueModule module_;
 };
 
+// A COM interface pointer, released once; `put` hands its address to a creating call.
+template <typename Interface>
+class ComRef {
+  public:
+    ComRef() = default;
+    ~ComRef() { reset(); }
+    ComRef(const ComRef&) = delete;
+    ComRef& operator=(const ComRef&) = delete;
+    ComRef(ComRef&& other) noexcept : p_(other.p_) { other.p_ = nullptr; }
+    ComRef& operator=(ComRef&& other) noexcept {
+        if (this != &other) {
+            reset();
+            p_ = other.p_;
+            other.p_ = nullptr;
+        }
+        return *this;
+    }
+    void reset() {
+        if (p_) p_->Release();
+        p_ = nullptr;
+    }
+    Interface* get() const { return p_; }
+    Interface* operator->() const { return p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+    // For calls that answer an IUnknown** or void**.
+    void** put_void() {
+        reset();
+        return reinterpret_cast<void**>(&p_);
+    }
+    Interface** put() {
+        reset();
+        return &p_;
+    }
+
+  private:
+    Interface* p_ = nullptr;
+};
+
+// Wide text the system allocated with CoTaskMemAlloc, freed at the end of the scope.
+class CoTaskText {
+  public:
+    CoTaskText() = default;
+    ~CoTaskText() { CoTaskMemFree(text_); }
+    CoTaskText(const CoTaskText&) = delete;
+    CoTaskText& operator=(const CoTaskText&) = delete;
+    LPWSTR* put() {
+        CoTaskMemFree(text_);
+        text_ = nullptr;
+        return &text_;
+    }
+    LPCWSTR get() const { return text_; }
+
+  private:
+    LPWSTR text_ = nullptr;
+};
+
 }  // namespace tavrix::win32
