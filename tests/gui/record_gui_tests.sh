@@ -2,7 +2,8 @@
 # GUI tests of recording under Wine: Record Robot in the main window opens the record dialog, xdotool moves,
 # clicks and types into Wine's notepad while tavrix.dll reports to the dialog, and the recording lands in the
 # robot folder as a new robot, listed and checked. Run at original speed against a fresh notepad, that robot
-# types the same text again, read back with CONTROLGETTEXT by a tavrixc.exe robot.
+# types the same text again, read back with CONTROLGETTEXT by a tavrixc.exe robot. Ctrl+Alt+R records the same
+# way with the dialog hidden until Ctrl+Alt+S, and quitting during a recording ends the program saving nothing.
 #
 # Runs inside tools/test.sh's Wine session (DISPLAY and WINEPREFIX set). Prints "PASS name" or "FAIL name: why"
 # per case and ends with "gui: N passed, M failed". Pictures go to build/test-results/screens/.
@@ -16,11 +17,12 @@ NOTEPAD_PID=""
 
 xid_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 visible() { [ -n "$(xid_of "$1")" ]; }
-recorded_file() { printf '%s' "$WORK/app/script/Recorded robot.txt"; }
-recorded_saved() { [ -s "$(recorded_file)" ]; }
-row_checked() { rows | grep -q $'^1\tRecorded robot\tNone\t<F11>\t'; }
-# The part of the robot file between two section heads, without CRs.
-section() { lines_of "$(recorded_file)" | awk -v from="$1" -v to="$2" '$0 == from { on = 1; next } $0 == to { on = 0 } on'; }
+# The robot file of a recording: "Recorded robot" by default.
+recorded_file() { printf '%s' "$WORK/app/script/${1:-Recorded robot}.txt"; }
+recorded_saved() { [ -s "$(recorded_file "$@")" ]; }
+row_checked() { rows | grep -q $'^1\t'"${1:-Recorded robot}"$'\tNone\t<F11>\t'; }
+# The script lines of a recording, without CRs.
+script_of() { lines_of "$(recorded_file "$@")" | awk '$0 == "[Script]" { on = 1; next } $0 == "[RecWinInfo]" { on = 0 } on'; }
 
 start_notepad() {
     (exec wine notepad.exe </dev/null >/dev/null 2>&1) &
@@ -67,8 +69,7 @@ case_record_from_main_window() {
     wait_until "$TIMEOUT" row_checked || { fail "the new robot is not listed checked: $(rows)"; return 1; }
 
     local script expected windows waits
-    script=$(section '[Script]' '[RecWinInfo]')
-    printf '%s\n' "$script" >"$WORK/recorded_script"
+    script=$(script_of)
     # Waits depend on the machine's pace: each must be well formed, the rest exactly as recorded.
     waits=$(printf '%s\n' "$script" | grep '^WAIT' | grep -Evx 'WAIT\([0-9]+\)(=> \[remove on faster speed\])?')
     [ -z "$waits" ] || { fail "malformed waits: $waits"; return 1; }
@@ -118,9 +119,37 @@ case_replay_types_again() {
     screenshot "$(xid_of "$NOTEPAD")" notepad_after_replay
 }
 
+# Ctrl+Alt+R records without showing the dialog, until Ctrl+Alt+S; neither hotkey leaves a line, and the
+# recording is the next new robot.
+case_hotkey_recording() {
+    local rect left top x y expected
+    rect=$(notepad_rect)
+    IFS=, read -r left top _ _ <<<"$rect"
+    [ -n "$top" ] || { fail "no rectangle for notepad: '$rect'"; return 1; }
+    x=$((left + 200)) y=$((top + 150))
+    focus_main || { fail "the main window does not take the focus"; return 1; }
+    xdotool key ctrl+alt+r
+    # The hidden dialog records once its stop button is enabled.
+    wait_until "$TIMEOUT" record_enabled stop || { fail "Ctrl+Alt+R did not start recording"; return 1; }
+    ! visible "$DIALOG" || { fail "the record dialog shows during a hotkey recording"; return 1; }
+    # Without a window manager the X focus stays where it was put: on notepad, as the click would put it.
+    xdotool windowfocus "$(xid_of "$NOTEPAD")"
+    xdotool mousemove "$x" "$y" sleep 0.4 click 1 sleep 0.4 key --delay 0 c
+    wait_until "$TIMEOUT" notepad_text_is abc || { fail "notepad never showed the typed text"; return 1; }
+    xdotool key ctrl+alt+s
+    wait_until "$TIMEOUT" recorded_saved 'Recorded robot 2' || { fail "Ctrl+Alt+S saved no robot"; return 1; }
+    wait_until "$TIMEOUT" row_checked 'Recorded robot 2' || { fail "the robot is not listed checked: $(rows)"; return 1; }
+    expected=$(printf '%s\n' 'Comment: ==== Start recorded actions ====' "MouseMove($x, $y)" \
+        'MouseDown("left")-> At Win [0]' 'MouseUp("left")' 'KeyDown("","","","C", 1)' 'KeyUp("","","","C", 1)' \
+        'Comment: ==== End of recorded actions ====')
+    [ "$(script_of 'Recorded robot 2' | grep -v '^WAIT' | moves_that_move)" = "$expected" ] ||
+        { fail "recorded lines:"$'\n'"$(script_of 'Recorded robot 2')"; return 1; }
+}
+
 # Quitting while the record dialog records: the program ends as after any quit, and nothing is saved.
 case_quit_while_recording() {
-    local status
+    local status before
+    before=$(ls "$WORK/app/script")
     robot "CONTROLCLICK('Tavrix', '', 'Record Robot')" >/dev/null
     wait_until "$TIMEOUT" visible "$DIALOG" || { fail "Record Robot did not open the record dialog"; return 1; }
     robot "CONTROLCLICK('$DIALOG', '', 'start')" >/dev/null
@@ -131,7 +160,7 @@ case_quit_while_recording() {
     wait "$TAVRIX_PID"
     status=$?
     [ "$status" = 18 ] || { fail "exit status $status, not 18"; return 1; }
-    [ ! -e "$WORK/app/script/Recorded robot 2.txt" ] || { fail "the unfinished recording was saved"; return 1; }
+    [ "$(ls "$WORK/app/script")" = "$before" ] || { fail "the unfinished recording was saved"; return 1; }
 }
 
 prepare() {
@@ -143,6 +172,7 @@ main() {
     if prepare; then
         run_case record_notepad_from_main_window case_record_from_main_window
         run_case replay_types_the_text_again case_replay_types_again
+        run_case hotkeys_record_hidden case_hotkey_recording
         run_case quit_while_recording_ends_the_program case_quit_while_recording
     fi
     gui_summary
