@@ -4,9 +4,14 @@
 // each until the last one has arrived as a message.
 //
 // Usage: record_bench [EVENTS]   (default 200000 recorder events; a tenth of it, at most 4000, for the hook)
+//        record_bench --watch FILE  (Windows: a focused window with the hook installed writes each keyboard
+//                                    message it gets, with its arrival on the wall clock, to FILE until Esc
+//                                    is let go; tools/bench.sh --record sends the keys from outside with
+//                                    xdotool)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -136,13 +141,18 @@ double TimeKeys(Counter& counter, std::size_t presses, bool hooked) {
     return NanosecondsSince(start) / static_cast<double>(inputs.size());
 }
 
-void BenchHook(std::size_t presses) {
+// A small window of its own class at the screen's corner, for the hook library to report to.
+HWND OpenWindow(tavrix::win32::Window& window, const char* className, const char* title) {
     WNDCLASSEXA cls{};
-    cls.lpszClassName = "TavrixRecordBench";
+    cls.lpszClassName = className;
     tavrix::win32::RegisterWindowClass(cls);
+    return window.Create(className, title, WS_POPUP | WS_VISIBLE, 0, 0, 0, 300, 200, nullptr, nullptr,
+                         GetModuleHandleA(nullptr));
+}
+
+void BenchHook(std::size_t presses) {
     Counter counter;
-    HWND hwnd = counter.Create("TavrixRecordBench", "Tavrix record bench", WS_POPUP | WS_VISIBLE, 0, 0, 0,
-                               300, 200, nullptr, nullptr, GetModuleHandleA(nullptr));
+    HWND hwnd = OpenWindow(counter, "TavrixRecordBench", "Tavrix record bench");
     for (int i = 0; i < 200 && GetForegroundWindow() != hwnd; ++i) {
         SetForegroundWindow(hwnd);
         SetFocus(hwnd);
@@ -169,11 +179,72 @@ void BenchHook(std::size_t presses) {
         "the hook's share %.1f us per event\n",
         presses * 2, plain / 1000, hooked / 1000, hooked / plain, (hooked - plain) / 1000);
 }
+
+// The wall clock in nanoseconds since 1970, the clock `date +%s%N` reads on the other side of Wine.
+long long WallNanoseconds() {
+    FILETIME now{};
+    GetSystemTimePreciseAsFileTime(&now);
+    const long long ticks =
+        static_cast<long long>(ULARGE_INTEGER{{now.dwLowDateTime, now.dwHighDateTime}}.QuadPart);
+    constexpr long long kTicksFrom1601To1970 = 116444736000000000LL;
+    return (ticks - kTicksFrom1601To1970) * 100;
+}
+
+// Keeps each keyboard message of the hook library as it is handled: down or up, key, arrival.
+class Watcher : public tavrix::win32::Window {
+  public:
+    struct Arrival {
+        bool down;
+        unsigned vk;
+        long long atNs;
+    };
+    std::vector<Arrival> arrivals;
+    bool escapeUp = false;
+
+  protected:
+    LRESULT HandleMessage(UINT msg, WPARAM w, LPARAM l) override {
+        if (msg != tavrix::hook::kKeyboardEventMessage)
+            return tavrix::win32::Window::HandleMessage(msg, w, l);
+        const long long at = WallNanoseconds();
+        const unsigned transition = static_cast<unsigned>((static_cast<std::uint64_t>(l) >> 16) & 0xFFFFu);
+        arrivals.push_back({transition == tavrix::hook::kKeyWentDown, static_cast<unsigned>(w), at});
+        if (w == VK_ESCAPE && transition == tavrix::hook::kKeyWentUp) escapeUp = true;
+        return 0;
+    }
+};
+
+int WatchKeys(const char* file) {
+    Watcher watcher;
+    HWND hwnd = OpenWindow(watcher, "TavrixRecordWatch", "Tavrix record watch");
+    tavrix::Win32InputHook hook;
+    if (!hwnd || !hook.Install(tavrix::win32::ToWindowId(hwnd))) {
+        std::printf("watch: no window or tavrix.dll could not be loaded\n");
+        return 1;
+    }
+    // The title tells the sender that every key from now on reaches the hook.
+    SetWindowTextA(hwnd, "Tavrix record watch, hooked");
+    const DWORD start = GetTickCount();
+    while (!watcher.escapeUp && GetTickCount() - start < 300000) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    }
+    hook.Uninstall();
+    FILE* out = std::fopen(file, "w");
+    if (!out) return 1;
+    for (const Watcher::Arrival& a : watcher.arrivals)
+        std::fprintf(out, "%s %u %lld\n", a.down ? "down" : "up", a.vk, a.atNs);
+    std::fclose(out);
+    return watcher.escapeUp ? 0 : 1;
+}
 #endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    if (argc == 3 && std::strcmp(argv[1], "--watch") == 0) return WatchKeys(argv[2]);
+#endif
     const std::size_t events = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 200000;
     BenchRecorder(events);
 #ifdef _WIN32

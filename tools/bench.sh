@@ -5,10 +5,12 @@
 # times are recorded and then printed again beside python3 (and lua5.4, tclsh) run natively.
 # With --gui first: tavrix.exe itself under Wine (bench/gui_bench.sh: start with 1 000 and 10 000 robots, start
 # hotkey to a robot's first line); its arguments follow.
+# With --record first: recording's costs, natively (the recorder per event) and under Wine (the hook library per
+# event, and the time from an xdotool key press to its message, with a burst checked complete and in order).
 set -eu
 cd "$(dirname "$0")/.."
 case "${1:-}" in
-    --wine | --gui) ;;
+    --wine | --gui | --record) ;;
     *)
         cmake --preset native >/dev/null
         cmake --build build/native -j2 --target tavrix_bench >/dev/null
@@ -20,6 +22,12 @@ shift
 cmake --preset win64 >/dev/null
 if [ "$MODE" = --gui ]; then
     cmake --build build/win64 -j2 --target tavrix gui_bench_probe >/dev/null
+elif [ "$MODE" = --record ]; then
+    cmake --build build/win64 -j2 --target record_bench >/dev/null
+    echo "-- natively:"
+    cmake --preset native >/dev/null
+    cmake --build build/native -j2 --target record_bench >/dev/null
+    build/native/bench/record_bench "$@"
 else
     cmake --build build/win64 -j2 --target tavrix_bench >/dev/null
 fi
@@ -44,6 +52,11 @@ wineserver -p >/dev/null 2>&1 </dev/null || true
 wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 if [ "$MODE" = --gui ]; then
     bash bench/gui_bench.sh "$@"
+    exit
+fi
+if [ "$MODE" = --record ]; then
+    echo "-- under Wine:"
+    bash bench/record_wine_bench.sh "$@"
     exit
 fi
 wine build/win64/bench/tavrix_bench.exe --engine-only --record "$(winepath -w "$WINE_DIR/figures.txt")" "$@" \

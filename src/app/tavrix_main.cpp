@@ -11,6 +11,7 @@
 #include "base/app_title.h"
 #include "platform/host/platform_host.h"
 #include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_input_hook.h"
 #include "platform/win32/win32_scheduler.h"
 #include "playback/robot_runner.h"
 #include "robot/robot_library.h"
@@ -18,8 +19,10 @@
 #include "script/engine.h"
 #include "script/script_file.h"
 #include "ui/main_window_model.h"
+#include "ui/recording_editors.h"
 #include "ui/win32/main_dialog_ids.h"
 #include "ui/win32/main_window.h"
+#include "ui/win32/record_dialogs.h"
 #include "ui/win32/schedule_dialogs.h"
 #include "ui/win32/tray_icon.h"
 
@@ -76,8 +79,11 @@ class CMarquelApp {
     std::unique_ptr<CMarquel_ScriptFile> script_;
     std::unique_ptr<CMarquel_Script> engine_;
     std::unique_ptr<CRobotRunner> runner_;
+    // Outlives every record dialog: should one still record at the end, the library goes with it.
+    Win32InputHook hook_;
     std::unique_ptr<win32::CMarquelDlg> dialog_;
-    std::unique_ptr<UnavailableEditors> editors_;
+    std::unique_ptr<win32::Win32RecordDialogs> recordDialogs_;
+    std::unique_ptr<RecordingEditors> editors_;
     std::unique_ptr<CMainWindowModel> model_;
     Win32Scheduler scheduler_;
     std::unique_ptr<win32::Win32ScheduleWindows> scheduleWindows_;
@@ -134,7 +140,10 @@ bool CMarquelApp::CreateWindows() {
     model_.reset();
     editors_.reset();
     dialog_ = std::make_unique<win32::CMarquelDlg>(instance_);
-    editors_ = std::make_unique<UnavailableEditors>(platform.dialogs, *dialog_);
+    recordDialogs_ = std::make_unique<win32::Win32RecordDialogs>(
+        instance_, platform, hook_, [this] { return dialog_ ? dialog_->hwnd() : nullptr; });
+    editors_ =
+        std::make_unique<RecordingEditors>(platform, *dialog_, *recordDialogs_, RobotFolder(platform.system));
     model_ = std::make_unique<CMainWindowModel>(platform, *runner_, *dialog_, *editors_,
                                                 ProgramFolder(platform.system), RobotFolder(platform.system),
                                                 start);
@@ -143,6 +152,7 @@ bool CMarquelApp::CreateWindows() {
     scheduleWindows_ = std::make_unique<win32::Win32ScheduleWindows>(instance_, scheduler_, platform.dialogs,
                                                                      platform.system, programPath);
     model_->SetScheduling(scheduler_, *scheduleWindows_, programPath);
+    editors_->SetMainWindow(model_.get());
     dialog_->SetModel(model_.get());
     dialog_->SetTray(&tray_);
     HWND window = dialog_->Create();

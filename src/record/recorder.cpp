@@ -145,9 +145,11 @@ std::string Recorder::WindowSuffix(WindowId window) {
 
 bool Recorder::IsAimedAtDialog(unsigned message, WindowId target) {
     if (!dialog_) return false;
-    const bool button = IsButtonMessage(message);
-    if (button && (target == dialog_ || platform_.windows.IsChild(dialog_, target))) return true;
-    return (button || message == hook::kWheel) && platform_.input.ForegroundWindow() == dialog_;
+    // A button event says where it went: one aimed at another window is the user's, also the click that
+    // takes them from the dialog to their window while the dialog is still in front. Dropping that down
+    // would leave its up standing alone in the robot.
+    if (IsButtonMessage(message)) return target == dialog_ || platform_.windows.IsChild(dialog_, target);
+    return message == hook::kWheel && platform_.input.ForegroundWindow() == dialog_;
 }
 
 void Recorder::OnMouseEvent(std::uint64_t message, std::uint64_t lParam) {
