@@ -19,6 +19,7 @@
 #include "ui/main_window_model.h"
 #include "ui/win32/main_dialog_ids.h"
 #include "ui/win32/main_window.h"
+#include "ui/win32/robot_editors.h"
 #include "ui/win32/tray_icon.h"
 
 namespace tavrix {
@@ -75,7 +76,7 @@ class CMarquelApp {
     std::unique_ptr<CMarquel_Script> engine_;
     std::unique_ptr<CRobotRunner> runner_;
     std::unique_ptr<win32::CMarquelDlg> dialog_;
-    std::unique_ptr<UnavailableEditors> editors_;
+    std::unique_ptr<win32::CRobotEditors> editors_;
     std::unique_ptr<CMainWindowModel> model_;
     win32::UniqueIcon trayIcon_;
     win32::CTrayIcon tray_;
@@ -130,10 +131,12 @@ bool CMarquelApp::CreateWindows() {
     model_.reset();
     editors_.reset();
     dialog_ = std::make_unique<win32::CMarquelDlg>(instance_);
-    editors_ = std::make_unique<UnavailableEditors>(platform.dialogs, *dialog_);
+    editors_ = std::make_unique<win32::CRobotEditors>(platform, *dialog_, ProgramFolder(platform.system),
+                                                      RobotFolder(platform.system));
     model_ = std::make_unique<CMainWindowModel>(platform, *runner_, *dialog_, *editors_,
                                                 ProgramFolder(platform.system), RobotFolder(platform.system),
                                                 start);
+    editors_->SetMainWindow(model_.get());
     dialog_->SetModel(model_.get());
     dialog_->SetTray(&tray_);
     HWND window = dialog_->Create();
