@@ -127,6 +127,45 @@ case_edit_renames_the_file() {
     runs_by_f7 || { fail "after the rename F7 did not run the robot"; return 1; }
 }
 
+# The editor's window exists (shown or not) but is hidden: a hotkey recording runs.
+editor_hidden() {
+    local id
+    id=$(xdotool search --name '^Add Robot$' 2>/dev/null | head -n 1)
+    [ -n "$id" ] && not_shown "Add Robot"
+}
+recorded_keys() { lines_of "$WORK/app/script/Recorded.txt" | grep -q 'KeyDown("","","","A"'; }
+
+case_hotkey_recording_into_notepad() {
+    local notepad
+    (exec wine notepad </dev/null >/dev/null 2>&1) &
+    notepad=$!
+    wait_until "$TIMEOUT" shown "Untitled - Notepad" || { fail "notepad did not open"; return 1; }
+    focus_window "Untitled - Notepad" || { fail "notepad does not take the focus"; return 1; }
+    xdotool key --clearmodifiers ctrl+alt+r
+    wait_until "$TIMEOUT" editor_hidden || { fail "Ctrl+Alt+R started no hidden recording"; return 1; }
+    focus_window "Untitled - Notepad" || { fail "notepad does not take the focus back"; return 1; }
+    xdotool type --delay 80 abc
+    xdotool key --clearmodifiers ctrl+alt+s
+    wait_until "$TIMEOUT" shown "Add Robot" || { fail "Ctrl+Alt+S did not bring the editor back"; return 1; }
+    focus_window "Add Robot" || { fail "the editor does not take the focus"; return 1; }
+    type_into alt+n Recorded
+    xdotool key --clearmodifiers alt+s
+    xdotool key F9
+    screenshot "$(xid_of "Add Robot")" editor_after_hotkey_recording
+    robot "ControlClick('Add Robot', '', 'Save')" >/dev/null
+    wait_until "$TIMEOUT" robot_file Recorded || { fail "no robot file Recorded.txt"; return 1; }
+    kill "$notepad" 2>/dev/null
+    local text
+    text=$(lines_of "$WORK/app/script/Recorded.txt")
+    printf '%s\n' "$text" | grep -qx 'Comment: ==== Start recorded actions ====' &&
+        printf '%s\n' "$text" | grep -qx 'Comment: ==== End of recorded actions ====' ||
+        { fail "no comment lines around the recording:"$'\n'"$text"; return 1; }
+    recorded_keys || { fail "the typed keys were not recorded:"$'\n'"$text"; return 1; }
+    printf '%s\n' "$text" | grep -q 'Notepad' || { fail "no window record of notepad:"$'\n'"$text"; return 1; }
+    printf '%s\n' "$text" | grep -qx 'UseRecWin=1' || { fail "recorded windows are not in use"; return 1; }
+    wait_until "$TIMEOUT" listed Recorded || { fail "the main window does not list Recorded"; return 1; }
+}
+
 prepare() {
     prepare_app src/record/hook/tavrix.dll || return 1
     write_robot "$WORK/app/script" Keeper "Ctrl + Shift + Alt + K" None 1 0 "$(write_line keeper.txt keeper)"
@@ -139,6 +178,7 @@ main() {
         run_case refused_save_keeps_the_dialog_open case_refused_save_keeps_the_dialog
         run_case robot_made_in_the_editor_is_listed_and_runs case_saved_robot_is_listed_and_runs
         run_case edit_renames_the_file_and_keeps_the_hotkey case_edit_renames_the_file
+        run_case hotkey_recording_into_notepad_is_saved case_hotkey_recording_into_notepad
     fi
     gui_summary
 }
