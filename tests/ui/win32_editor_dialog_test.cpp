@@ -248,6 +248,22 @@ TEST_F(EditorDialog, RepeatOptionsAndTheQuestionBoxAnswerAsTheUserChose) {
     }
 }
 
+TEST_F(EditorDialog, HelpLinksNameTheMissingHelpPage) {
+    auto model = Model(RobotEditorMode::Add);
+    win32::CInputRobotDlg dialog(host.platform(), hook, *model);
+    const HWND d = Open(dialog);
+    ASSERT_NE(d, nullptr);
+    for (const int link : {IDC_MOUSE_HELP_LINK, IDC_COLOUR_HELP_LINK}) {
+        SendMessageA(d, WM_COMMAND, MAKEWPARAM(link, STN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d, link)));
+    }
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    for (const ShownBox& box : boxes.Shown()) {
+        EXPECT_TRUE(box.text.starts_with("Unable to load web ")) << box.text;
+        EXPECT_TRUE(box.text.ends_with("\\Help\\howtouse.html.")) << box.text;
+    }
+    DestroyWindow(d);
+}
+
 bool PointerAt(Point p) {
     SetCursorPos(p.x, p.y);
     POINT now{};

@@ -5,7 +5,14 @@
 #include <set>
 #include <vector>
 
+#include <shellapi.h>
+
+#include "app/maker_addresses.h"
+#include "base/app_title.h"
+#include "platform/path.h"
 #include "platform/win32/win32_handles.h"
+#include "record/record_session.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/check_msg_box_dlg.h"
 #include "ui/win32/colour_picker_dlg.h"
 #include "ui/win32/input_robot_dlg_ids.h"
@@ -59,10 +66,11 @@ void CInputRobotDlg::SetUpControls() {
     ListView_SetExtendedListViewStyle(list, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     LVCOLUMNA column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.cx = kStepsColumnWidth;
+    const UINT dpi = DpiOf(hwnd());
+    column.cx = Scale(kStepsColumnWidth, dpi);
     column.pszText = const_cast<char*>("Steps");
     SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
-    column.cx = kDescriptionColumnWidth;
+    column.cx = Scale(kDescriptionColumnWidth, dpi);
     column.pszText = const_cast<char*>("Robot Actions Description");
     SendMessageA(list, LVM_INSERTCOLUMNA, 1, reinterpret_cast<LPARAM>(&column));
     SetWindowSubclass(list, ListKeys, kListSubclassId, reinterpret_cast<DWORD_PTR>(this));
@@ -269,6 +277,10 @@ bool CInputRobotDlg::OnCommand(int id, int code, HWND /*control*/) {
         case IDC_GET_COLOUR_LINK:
             if (code == STN_CLICKED) PickColour();
             return true;
+        case IDC_MOUSE_HELP_LINK:
+        case IDC_COLOUR_HELP_LINK:
+            if (code == STN_CLICKED) OpenHelp();
+            return true;
         case IDC_COLOUR_AT_MOUSE:
         case IDC_COLOUR_AT_POINT: {
             const bool point = IsDlgButtonChecked(hwnd(), IDC_COLOUR_AT_POINT) == BST_CHECKED;
@@ -368,6 +380,15 @@ void CInputRobotDlg::ShowMousePosition() {
     const std::string text =
         "Current Mouse Point: X : " + std::to_string(p.x) + ", Y : " + std::to_string(p.y);
     if (Text(IDC_MOUSE_POSITION) != text) SetDlgItemTextA(hwnd(), IDC_MOUSE_POSITION, text.c_str());
+}
+
+void CInputRobotDlg::OpenHelp() {
+    const std::string page = JoinPath(FolderOf(platform_.system.ProgramPath()), kLocalHelpPage);
+    const auto opened = reinterpret_cast<INT_PTR>(
+        ShellExecuteA(hwnd(), "open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    if (opened <= 32) {
+        platform_.dialogs.ShowMessageBox(ToWindowId(hwnd()), kHelpPageFailed + page + ".", kAppTitle, mb::kOk);
+    }
 }
 
 void CInputRobotDlg::MeasurePath() {

@@ -55,6 +55,7 @@ class CInputRobotDlg : public Dialog {
 
     void OpenRepeatOptions();
     void MeasurePath();
+    void OpenHelp();
     void PickColour();
     void ShowRecWinSwitches(bool useRecordedWindows);
     void OnPanelCommand(int id);
