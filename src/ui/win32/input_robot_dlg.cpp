@@ -36,6 +36,7 @@ constexpr UINT_PTR kListSubclassId = 0x4C53;
 constexpr int kHotkeyMovePoint = 1;
 constexpr int kHotkeyColourPoint = 2;
 
+constexpr COLORREF kLinkColour = RGB(0, 0, 238);
 constexpr int kStepsColumnWidth = 40;
 constexpr int kDescriptionColumnWidth = 400;
 
@@ -358,7 +359,24 @@ void CInputRobotDlg::OnTimer(UINT_PTR id) {
     }
 }
 
-INT_PTR CInputRobotDlg::HandleMessage(UINT msg, WPARAM w, LPARAM /*l*/, bool& handled) {
+bool CInputRobotDlg::IsLink(HWND control) const {
+    const int id = GetDlgCtrlID(control);
+    return id == IDC_MEASURE_LINK || id == IDC_GET_COLOUR_LINK || id == IDC_MOUSE_HELP_LINK ||
+           id == IDC_COLOUR_HELP_LINK;
+}
+
+INT_PTR CInputRobotDlg::HandleMessage(UINT msg, WPARAM w, LPARAM l, bool& handled) {
+    if (msg == WM_CTLCOLORSTATIC && IsLink(reinterpret_cast<HWND>(l))) {
+        SetTextColor(reinterpret_cast<HDC>(w), kLinkColour);
+        SetBkMode(reinterpret_cast<HDC>(w), TRANSPARENT);
+        handled = true;
+        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    if (msg == WM_SETCURSOR && IsLink(reinterpret_cast<HWND>(w))) {
+        SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32649)));  // IDC_HAND
+        handled = true;
+        return TRUE;
+    }
     if (msg == WM_DESTROY) {
         UnregisterHotKey(hwnd(), kHotkeyMovePoint);
         UnregisterHotKey(hwnd(), kHotkeyColourPoint);

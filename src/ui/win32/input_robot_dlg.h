@@ -56,6 +56,7 @@ class CInputRobotDlg : public Dialog {
     void OpenRepeatOptions();
     void MeasurePath();
     void OpenHelp();
+    bool IsLink(HWND control) const;
     void PickColour();
     void ShowRecWinSwitches(bool useRecordedWindows);
     void OnPanelCommand(int id);
