@@ -11,7 +11,6 @@
 #include "base/app_title.h"
 #include "platform/host/platform_host.h"
 #include "platform/win32/win32_handles.h"
-#include "platform/win32/win32_input_hook.h"
 #include "platform/win32/win32_scheduler.h"
 #include "playback/robot_runner.h"
 #include "robot/robot_library.h"
@@ -19,10 +18,9 @@
 #include "script/engine.h"
 #include "script/script_file.h"
 #include "ui/main_window_model.h"
-#include "ui/recording_editors.h"
 #include "ui/win32/main_dialog_ids.h"
 #include "ui/win32/main_window.h"
-#include "ui/win32/record_dialogs.h"
+#include "ui/win32/robot_editors.h"
 #include "ui/win32/schedule_dialogs.h"
 #include "ui/win32/tray_icon.h"
 
@@ -79,11 +77,8 @@ class CMarquelApp {
     std::unique_ptr<CMarquel_ScriptFile> script_;
     std::unique_ptr<CMarquel_Script> engine_;
     std::unique_ptr<CRobotRunner> runner_;
-    // Outlives every record dialog: should one still record at the end, the library goes with it.
-    Win32InputHook hook_;
     std::unique_ptr<win32::CMarquelDlg> dialog_;
-    std::unique_ptr<win32::Win32RecordDialogs> recordDialogs_;
-    std::unique_ptr<RecordingEditors> editors_;
+    std::unique_ptr<win32::CRobotEditors> editors_;
     std::unique_ptr<CMainWindowModel> model_;
     Win32Scheduler scheduler_;
     std::unique_ptr<win32::Win32ScheduleWindows> scheduleWindows_;
@@ -140,10 +135,8 @@ bool CMarquelApp::CreateWindows() {
     model_.reset();
     editors_.reset();
     dialog_ = std::make_unique<win32::CMarquelDlg>(instance_);
-    recordDialogs_ = std::make_unique<win32::Win32RecordDialogs>(
-        instance_, platform, hook_, [this] { return dialog_ ? dialog_->hwnd() : nullptr; });
-    editors_ =
-        std::make_unique<RecordingEditors>(platform, *dialog_, *recordDialogs_, RobotFolder(platform.system));
+    editors_ = std::make_unique<win32::CRobotEditors>(platform, *dialog_, ProgramFolder(platform.system),
+                                                      RobotFolder(platform.system));
     model_ = std::make_unique<CMainWindowModel>(platform, *runner_, *dialog_, *editors_,
                                                 ProgramFolder(platform.system), RobotFolder(platform.system),
                                                 start);

@@ -17,9 +17,12 @@
 #include "support/test_platform.h"
 #include "support/win32_message_pump.h"
 #include "support/win32_screen_picture.h"
+#include "script/builtins/screen/painted_window.h"
 #include "ui/win32/check_msg_box_dlg.h"
+#include "ui/win32/colour_picker_dlg.h"
 #include "ui/win32/input_robot_dlg.h"
 #include "ui/win32/input_robot_dlg_ids.h"
+#include "ui/win32/measure_path_dlg.h"
 #include "ui/win32/repeat_option_dlg.h"
 
 namespace tavrix {
@@ -243,6 +246,82 @@ TEST_F(EditorDialog, RepeatOptionsAndTheQuestionBoxAnswerAsTheUserChose) {
         EXPECT_EQ(box.answer().yes, yes);
         EXPECT_TRUE(box.answer().doNotShowAgain);
     }
+}
+
+TEST_F(EditorDialog, HelpLinksNameTheMissingHelpPage) {
+    auto model = Model(RobotEditorMode::Add);
+    win32::CInputRobotDlg dialog(host.platform(), hook, *model);
+    const HWND d = Open(dialog);
+    ASSERT_NE(d, nullptr);
+    for (const int link : {IDC_MOUSE_HELP_LINK, IDC_COLOUR_HELP_LINK}) {
+        SendMessageA(d, WM_COMMAND, MAKEWPARAM(link, STN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d, link)));
+    }
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    for (const ShownBox& box : boxes.Shown()) {
+        EXPECT_TRUE(box.text.starts_with("Unable to load web ")) << box.text;
+        EXPECT_TRUE(box.text.ends_with("\\Help\\howtouse.html.")) << box.text;
+    }
+    DestroyWindow(d);
+}
+
+bool PointerAt(Point p) {
+    SetCursorPos(p.x, p.y);
+    POINT now{};
+    return GetCursorPos(&now) && now.x == p.x && now.y == p.y;
+}
+
+TEST_F(EditorDialog, TheColourPickerReadsTheColourOfAPaintedWindow) {
+    using test::PaintedWindow;
+    PaintedWindow painted{cursor::kArrow};
+    ASSERT_TRUE(painted.ok());
+    const Point block{PaintedWindow::kLeft + 20, PaintedWindow::kTop + 20};
+    ASSERT_TRUE(painted.PumpUntil([&] {
+        HDC screen = GetDC(nullptr);
+        const COLORREF colour = GetPixel(screen, block.x, block.y);
+        ReleaseDC(nullptr, screen);
+        return colour == PaintedWindow::kTopLeft;
+    })) << "the painted window never showed";
+
+    win32::CColorPickerDlg picker;
+    const HWND p = picker.CreateModeless(GetModuleHandleA(nullptr), IDD_PICK_COLOUR, nullptr);
+    ASSERT_NE(p, nullptr);
+    ShowWindow(p, SW_SHOW);
+    EXPECT_EQ(TextOf(p), "Pick color");
+    // A press on "Pick", a move over the painted block while the button is held, and the release.
+    SendMessageA(GetDlgItem(p, IDC_PICK_ICON), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    ASSERT_TRUE(picker.picking());
+    ASSERT_TRUE(test::PumpUntil([&] { return PointerAt(block); }, 10000));
+    SendMessageA(p, WM_MOUSEMOVE, MK_LBUTTON, 0);
+    SendMessageA(p, WM_LBUTTONUP, 0, 0);
+    EXPECT_FALSE(picker.picking());
+    EXPECT_EQ(picker.colour(), PaintedWindow::kTopLeft);
+    EXPECT_EQ(TextOf(GetDlgItem(p, IDC_PICK_HEX)), ColourHexText(PaintedWindow::kTopLeft));
+    EXPECT_EQ(TextOf(GetDlgItem(p, IDC_PICK_RGB)), ColourRgbText(PaintedWindow::kTopLeft));
+    EXPECT_EQ(TextOf(GetDlgItem(p, IDC_PICK_POSITION)), PointText(block));
+    Click(p, IDC_PICK_ADD_POSITION);
+    test::SaveScreen(p, TAVRIX_SCREENS_DIR, "editor_colour_picker");
+    Click(p, IDOK);
+    EXPECT_TRUE(picker.addPosition());
+    EXPECT_EQ(picker.position(), block);
+}
+
+TEST_F(EditorDialog, ThePathMeasureTakesItsPointsFromTheHotkeys) {
+    win32::CMouseMovePathMesure measure;
+    const HWND m = measure.CreateModeless(GetModuleHandleA(nullptr), IDD_MEASURE_PATH, nullptr);
+    ASSERT_NE(m, nullptr);
+    ShowWindow(m, SW_SHOW);
+    EXPECT_EQ(TextOf(m), "Measure Path");
+    ASSERT_TRUE(test::PumpUntil([&] { return PointerAt(Point{10, 20}); }, 10000));
+    SendMessageA(m, WM_HOTKEY, 1, 0);
+    EXPECT_EQ(TextOf(GetDlgItem(m, IDC_MEASURE_POINT1)), "( 10, 20 )");
+    // Only point 1 set: OK would give no move.
+    EXPECT_EQ(measure.result(), (Point{0, 0}));
+    ASSERT_TRUE(test::PumpUntil([&] { return PointerAt(Point{50, 80}); }, 10000));
+    SendMessageA(m, WM_HOTKEY, 2, 0);
+    EXPECT_EQ(TextOf(GetDlgItem(m, IDC_MEASURE_RELATIVE)), "( 40, 60 )");
+    test::SaveScreen(m, TAVRIX_SCREENS_DIR, "editor_measure_path");
+    EXPECT_EQ(measure.result(), (Point{40, 60}));
+    DestroyWindow(m);
 }
 
 }  // namespace

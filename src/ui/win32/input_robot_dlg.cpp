@@ -5,9 +5,18 @@
 #include <set>
 #include <vector>
 
+#include <shellapi.h>
+
+#include "app/maker_addresses.h"
+#include "base/app_title.h"
+#include "platform/path.h"
 #include "platform/win32/win32_handles.h"
+#include "record/record_session.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/check_msg_box_dlg.h"
+#include "ui/win32/colour_picker_dlg.h"
 #include "ui/win32/input_robot_dlg_ids.h"
+#include "ui/win32/measure_path_dlg.h"
 #include "ui/win32/record_robot_dlg.h"
 #include "ui/win32/record_robot_dlg_ids.h"
 #include "ui/win32/repeat_option_dlg.h"
@@ -21,7 +30,13 @@ constexpr UINT kRecordButtonDelayMs = 20;
 constexpr UINT_PTR kTimerMousePosition = 1;
 constexpr UINT kMousePositionPeriodMs = 100;
 constexpr UINT_PTR kListSubclassId = 0x4C53;
+// The panels' pointer hotkeys, on the editor's own window while it is open: Ctrl+Alt+P copies the pointer's
+// position into "Mouse move to", Ctrl+Alt+C into the colour compare point. Another program holding one
+// leaves it without effect.
+constexpr int kHotkeyMovePoint = 1;
+constexpr int kHotkeyColourPoint = 2;
 
+constexpr COLORREF kLinkColour = RGB(0, 0, 238);
 constexpr int kStepsColumnWidth = 40;
 constexpr int kDescriptionColumnWidth = 400;
 
@@ -41,6 +56,8 @@ bool CInputRobotDlg::OnInit() {
     SetDlgItemTextA(hwnd(), IDC_REPEAT_SUMMARY, model_.RepeatSummaryText().c_str());
     ShowRows();
     SetTimer(hwnd(), kTimerMousePosition, kMousePositionPeriodMs, nullptr);
+    RegisterHotKey(hwnd(), kHotkeyMovePoint, MOD_CONTROL | MOD_ALT, 'P');
+    RegisterHotKey(hwnd(), kHotkeyColourPoint, MOD_CONTROL | MOD_ALT, 'C');
     if (model_.mode() == RobotEditorMode::Record) SetTimer(hwnd(), kTimerRecordButton, kRecordButtonDelayMs, nullptr);
     return true;
 }
@@ -50,10 +67,11 @@ void CInputRobotDlg::SetUpControls() {
     ListView_SetExtendedListViewStyle(list, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     LVCOLUMNA column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.cx = kStepsColumnWidth;
+    const UINT dpi = DpiOf(hwnd());
+    column.cx = Scale(kStepsColumnWidth, dpi);
     column.pszText = const_cast<char*>("Steps");
     SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
-    column.cx = kDescriptionColumnWidth;
+    column.cx = Scale(kDescriptionColumnWidth, dpi);
     column.pszText = const_cast<char*>("Robot Actions Description");
     SendMessageA(list, LVM_INSERTCOLUMNA, 1, reinterpret_cast<LPARAM>(&column));
     SetWindowSubclass(list, ListKeys, kListSubclassId, reinterpret_cast<DWORD_PTR>(this));
@@ -69,9 +87,12 @@ void CInputRobotDlg::SetUpControls() {
     SetCombo(IDC_CLICK_OPTION, kClickOptions, 0);
     SetCombo(IDC_WAIT_UNIT, kWaitUnits, 0);
     SetCombo(IDC_COLOUR_COMPARISON, kComparisons, 0);
-    std::vector<std::string> colours;
-    for (const ColourItem& item : InitialColourItems()) colours.push_back(item.text);
-    SetCombo(IDC_COLOUR_LIST, colours, 0);
+    const std::vector<ColourItem> colours = InitialColourItems();
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        SendDlgItemMessageA(hwnd(), IDC_COLOUR_LIST, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(colours[i].text.c_str()));
+        SendDlgItemMessageA(hwnd(), IDC_COLOUR_LIST, CB_SETITEMDATA, i, colours[i].colour);
+    }
+    SendDlgItemMessageA(hwnd(), IDC_COLOUR_LIST, CB_SETCURSEL, 0, 0);
     SetCount(IDC_KEY_COUNT, IDC_KEY_COUNT_SPIN, kMaxPressCount);
     SetCount(IDC_CLICK_COUNT, IDC_CLICK_COUNT_SPIN, kMaxClickCount);
     SetCount(IDC_WAIT_COUNT, IDC_WAIT_COUNT_SPIN, kMaxWaitCount);
@@ -251,6 +272,16 @@ bool CInputRobotDlg::OnCommand(int id, int code, HWND /*control*/) {
         case IDC_START_RECORD:
             if (code == BN_CLICKED) StartRecording();
             return true;
+        case IDC_MEASURE_LINK:
+            if (code == STN_CLICKED) MeasurePath();
+            return true;
+        case IDC_GET_COLOUR_LINK:
+            if (code == STN_CLICKED) PickColour();
+            return true;
+        case IDC_MOUSE_HELP_LINK:
+        case IDC_COLOUR_HELP_LINK:
+            if (code == STN_CLICKED) OpenHelp();
+            return true;
         case IDC_COLOUR_AT_MOUSE:
         case IDC_COLOUR_AT_POINT: {
             const bool point = IsDlgButtonChecked(hwnd(), IDC_COLOUR_AT_POINT) == BST_CHECKED;
@@ -328,12 +359,81 @@ void CInputRobotDlg::OnTimer(UINT_PTR id) {
     }
 }
 
+bool CInputRobotDlg::IsLink(HWND control) const {
+    const int id = GetDlgCtrlID(control);
+    return id == IDC_MEASURE_LINK || id == IDC_GET_COLOUR_LINK || id == IDC_MOUSE_HELP_LINK ||
+           id == IDC_COLOUR_HELP_LINK;
+}
+
+INT_PTR CInputRobotDlg::HandleMessage(UINT msg, WPARAM w, LPARAM l, bool& handled) {
+    if (msg == WM_CTLCOLORSTATIC && IsLink(reinterpret_cast<HWND>(l))) {
+        SetTextColor(reinterpret_cast<HDC>(w), kLinkColour);
+        SetBkMode(reinterpret_cast<HDC>(w), TRANSPARENT);
+        handled = true;
+        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    if (msg == WM_SETCURSOR && IsLink(reinterpret_cast<HWND>(w))) {
+        SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32649)));  // IDC_HAND
+        handled = true;
+        return TRUE;
+    }
+    if (msg == WM_DESTROY) {
+        UnregisterHotKey(hwnd(), kHotkeyMovePoint);
+        UnregisterHotKey(hwnd(), kHotkeyColourPoint);
+        return 0;
+    }
+    if (msg != WM_HOTKEY) return 0;
+    handled = true;
+    POINT p{};
+    if (!GetCursorPos(&p)) return 0;
+    const bool move = static_cast<int>(w) == kHotkeyMovePoint;
+    SetDlgItemTextA(hwnd(), move ? IDC_MOVE_X : IDC_COLOUR_X, std::to_string(p.x).c_str());
+    SetDlgItemTextA(hwnd(), move ? IDC_MOVE_Y : IDC_COLOUR_Y, std::to_string(p.y).c_str());
+    return 0;
+}
+
 void CInputRobotDlg::ShowMousePosition() {
     POINT p{};
     if (!GetCursorPos(&p)) return;
     const std::string text =
         "Current Mouse Point: X : " + std::to_string(p.x) + ", Y : " + std::to_string(p.y);
     if (Text(IDC_MOUSE_POSITION) != text) SetDlgItemTextA(hwnd(), IDC_MOUSE_POSITION, text.c_str());
+}
+
+void CInputRobotDlg::OpenHelp() {
+    const std::string page = JoinPath(FolderOf(platform_.system.ProgramPath()), kLocalHelpPage);
+    const auto opened = reinterpret_cast<INT_PTR>(
+        ShellExecuteA(hwnd(), "open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    if (opened <= 32) {
+        platform_.dialogs.ShowMessageBox(ToWindowId(hwnd()), kHelpPageFailed + page + ".", kAppTitle, mb::kOk);
+    }
+}
+
+void CInputRobotDlg::MeasurePath() {
+    CMouseMovePathMesure measure;
+    if (measure.RunModal(GetModuleHandleA(nullptr), IDD_MEASURE_PATH, hwnd()) != IDOK) return;
+    const Point move = measure.result();
+    SetDlgItemTextA(hwnd(), IDC_RELATIVE_X, std::to_string(move.x).c_str());
+    SetDlgItemTextA(hwnd(), IDC_RELATIVE_Y, std::to_string(move.y).c_str());
+}
+
+void CInputRobotDlg::PickColour() {
+    KillTimer(hwnd(), kTimerMousePosition);
+    CColorPickerDlg picker;
+    if (picker.RunModal(GetModuleHandleA(nullptr), IDD_PICK_COLOUR, hwnd()) == IDOK) {
+        const std::string text = ColourHexText(picker.colour());
+        SendDlgItemMessageA(hwnd(), IDC_COLOUR_LIST, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        SendDlgItemMessageA(hwnd(), IDC_COLOUR_LIST, CB_SETITEMDATA, 0, picker.colour());
+        SendDlgItemMessageA(hwnd(), IDC_COLOUR_LIST, CB_SETCURSEL, 0, 0);
+        if (picker.addPosition()) {
+            CheckRadioButton(hwnd(), IDC_COLOUR_AT_MOUSE, IDC_COLOUR_AT_POINT, IDC_COLOUR_AT_POINT);
+            EnableWindow(GetDlgItem(hwnd(), IDC_COLOUR_X), TRUE);
+            EnableWindow(GetDlgItem(hwnd(), IDC_COLOUR_Y), TRUE);
+            SetDlgItemTextA(hwnd(), IDC_COLOUR_X, std::to_string(picker.position().x).c_str());
+            SetDlgItemTextA(hwnd(), IDC_COLOUR_Y, std::to_string(picker.position().y).c_str());
+        }
+    }
+    SetTimer(hwnd(), kTimerMousePosition, kMousePositionPeriodMs, nullptr);
 }
 
 void CInputRobotDlg::OpenRepeatOptions() {

@@ -33,6 +33,7 @@ class CInputRobotDlg : public Dialog {
     bool OnInit() override;
     bool OnCommand(int id, int code, HWND control) override;
     void OnTimer(UINT_PTR id) override;
+    INT_PTR HandleMessage(UINT msg, WPARAM w, LPARAM l, bool& handled) override;
 
   private:
     void SetUpControls();
@@ -53,6 +54,10 @@ class CInputRobotDlg : public Dialog {
     static LRESULT CALLBACK ListKeys(HWND window, UINT msg, WPARAM w, LPARAM l, UINT_PTR id, DWORD_PTR self);
 
     void OpenRepeatOptions();
+    void MeasurePath();
+    void OpenHelp();
+    bool IsLink(HWND control) const;
+    void PickColour();
     void ShowRecWinSwitches(bool useRecordedWindows);
     void OnPanelCommand(int id);
     void Save();

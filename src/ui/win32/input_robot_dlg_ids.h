@@ -73,3 +73,21 @@
 // Check message box.
 #define IDC_CHECK_MSG_TEXT 1140
 #define IDC_CHECK_MSG_NOT_AGAIN 1141
+
+// Path measuring and the colour picker, opened from the mouse and colour compare panels.
+#define IDD_MEASURE_PATH 141
+#define IDD_PICK_COLOUR 142
+#define IDC_MEASURE_LINK 1222
+#define IDC_GET_COLOUR_LINK 1258
+#define IDC_MEASURE_POINT1 1271
+#define IDC_MEASURE_POINT2 1272
+#define IDC_MEASURE_RELATIVE 1273
+#define IDC_PICK_GET_COLOUR 1281
+#define IDC_PICK_ICON 1282
+#define IDC_PICK_PREVIEW 1283
+#define IDC_PICK_RGB 1284
+#define IDC_PICK_HEX 1285
+#define IDC_PICK_POSITION 1286
+#define IDC_PICK_ADD_POSITION 1287
+#define IDC_MOUSE_HELP_LINK 1223
+#define IDC_COLOUR_HELP_LINK 1259
