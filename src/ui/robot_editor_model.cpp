@@ -53,10 +53,8 @@ int RepeatTimesFromText(const std::string& text) {
 CRobotEditorModel::CRobotEditorModel(RobotEditorMode mode, const CRobot& robot, std::vector<std::string> names,
                                      Services services)
     : mode_(mode), names_(std::move(names)), services_(std::move(services)) {
-    if (mode_ != RobotEditorMode::Edit) {
-        // In the adding modes the similar-windows box starts usable, so recorded windows count as in use.
-        return;
-    }
+    // The adding modes start from an empty robot and the fields' defaults.
+    if (mode_ != RobotEditorMode::Edit) return;
     robot_ = robot;
     oldName_ = robot.Name;
     initial_.name = robot.Name;
