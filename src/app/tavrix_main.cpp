@@ -21,7 +21,7 @@
 #include "ui/win32/main_dialog_ids.h"
 #include "ui/win32/main_window.h"
 #include "ui/win32/robot_editors.h"
-#include "ui/win32/schedule_dialogs.h"
+#include "ui/win32/schedule_windows.h"
 #include "ui/win32/tray_icon.h"
 
 namespace tavrix {

@@ -1,5 +1,5 @@
-// Resource and control identifiers of the schedule wizard, its six pages and the schedule list. The pages are
-// dialogs of their own, so the same control identifier may stand on several of them.
+// Resource and control identifiers of the schedule wizard and its six pages. The pages are dialogs of their
+// own, so the same control identifier may stand on several of them.
 #pragma once
 
 #define IDD_SCHEDULE_WIZARD 188
@@ -9,7 +9,6 @@
 #define IDD_SCHEDULE_MONTHLY 192
 #define IDD_SCHEDULE_ONCE 193
 #define IDD_SCHEDULE_ACCOUNT 194
-#define IDD_SCHEDULE_LIST 196
 
 // The wizard.
 #define IDC_WIZARD_PAGE_AREA 1073
@@ -57,8 +56,3 @@
 #define IDC_ACCOUNT_PASSWORD_LABEL 1111
 #define IDC_ACCOUNT_CONFIRM_LABEL 1112
 #define IDC_ACCOUNT_NOTE 1113
-
-// The list.
-#define IDC_SCHEDULE_LIST 1107
-#define IDC_SCHEDULE_MODIFY 1108
-#define IDC_SCHEDULE_DELETE 1109
