@@ -86,6 +86,16 @@ case_refused_save_keeps_the_dialog() {
     return 0
 }
 
+case_f1_in_the_editor_opens_help() {
+    cp "$BUILD/src/app/help.chm" "$WORK/app/" 2>/dev/null || { fail "the build made no help.chm"; return 1; }
+    focus_window "Add Robot" || { fail "the editor does not take the focus"; return 1; }
+    xdotool key F1
+    wait_until "$TIMEOUT" help_viewer_shows || { fail "F1 in the editor did not open the help viewer"; return 1; }
+    screenshot "$(xdotool search --onlyvisible --name 'Tavrix Help' | head -n 1)" editor_help_viewer
+    robot "WinClose('Tavrix Help')" >/dev/null
+    wait_until "$TIMEOUT" not_shown "Tavrix Help" || { fail "the help viewer did not close"; return 1; }
+}
+
 case_saved_robot_is_listed_and_runs() {
     focus_window "Add Robot" || { fail "the editor does not take the focus"; return 1; }
     type_into alt+n Made
@@ -176,6 +186,7 @@ main() {
     if prepare; then
         run_case record_robot_opens_the_editor case_record_opens_the_editor
         run_case refused_save_keeps_the_dialog_open case_refused_save_keeps_the_dialog
+        run_case f1_in_the_editor_opens_help case_f1_in_the_editor_opens_help
         run_case robot_made_in_the_editor_is_listed_and_runs case_saved_robot_is_listed_and_runs
         run_case edit_renames_the_file_and_keeps_the_hotkey case_edit_renames_the_file
         run_case hotkey_recording_into_notepad_is_saved case_hotkey_recording_into_notepad

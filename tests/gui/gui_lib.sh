@@ -144,3 +144,6 @@ cleanup_app() {
 }
 
 gui_summary() { say "gui: $PASSED passed, $FAILED failed"; }
+
+# The help viewer shows help.chm (its window takes the help file's title).
+help_viewer_shows() { xdotool search --onlyvisible --name 'Tavrix Help' >/dev/null 2>&1; }

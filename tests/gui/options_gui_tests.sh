@@ -149,8 +149,6 @@ case_share_writes_the_page() {
     wait_until "$TIMEOUT" window_gone "Upload Robot" "" || { fail "Close did not close the window"; return 1; }
 }
 
-help_viewer_shows() { xdotool search --onlyvisible --name 'Tavrix Help' >/dev/null 2>&1; }
-
 case_f1_opens_help() {
     [ -f "$WORK/app/help.chm" ] || { fail "the build made no help.chm"; return 1; }
     focus_main || { fail "the main window does not take the focus"; return 1; }

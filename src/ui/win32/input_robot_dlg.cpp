@@ -12,6 +12,7 @@
 #include "platform/path.h"
 #include "platform/win32/win32_handles.h"
 #include "record/record_session.h"
+#include "ui/main_window_model.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/check_msg_box_dlg.h"
 #include "ui/win32/colour_picker_dlg.h"
@@ -377,6 +378,11 @@ INT_PTR CInputRobotDlg::HandleMessage(UINT msg, WPARAM w, LPARAM l, bool& handle
         handled = true;
         return TRUE;
     }
+    if (msg == WM_HELP) {  // F1 anywhere in the editor
+        handled = true;
+        OpenHelpFile();
+        return TRUE;
+    }
     if (msg == WM_DESTROY) {
         UnregisterHotKey(hwnd(), kHotkeyMovePoint);
         UnregisterHotKey(hwnd(), kHotkeyColourPoint);
@@ -407,6 +413,12 @@ void CInputRobotDlg::OpenHelp() {
     if (opened <= 32) {
         platform_.dialogs.ShowMessageBox(ToWindowId(hwnd()), kHelpPageFailed + page + ".", kAppTitle, mb::kOk);
     }
+}
+
+// The help file when there is one and a viewer for it; else the local help page, which says when it fails.
+void CInputRobotDlg::OpenHelpFile() {
+    const std::string file = JoinPath(FolderOf(platform_.system.ProgramPath()), kHelpFileName);
+    if (!helpViewer_.Show(hwnd(), file)) OpenHelp();
 }
 
 void CInputRobotDlg::MeasurePath() {

@@ -12,6 +12,7 @@
 #include "platform/win32/win32_window.h"
 #include "ui/insert_panels.h"
 #include "ui/robot_editor_model.h"
+#include "ui/win32/help_viewer.h"
 #include "ui/win32/key_edit_ctrl.h"
 
 namespace tavrix::win32 {
@@ -56,6 +57,7 @@ class CInputRobotDlg : public Dialog {
     void OpenRepeatOptions();
     void MeasurePath();
     void OpenHelp();
+    void OpenHelpFile();
     bool IsLink(HWND control) const;
     void PickColour();
     void ShowRecWinSwitches(bool useRecordedWindows);
@@ -71,6 +73,7 @@ class CInputRobotDlg : public Dialog {
     CKeyEditCtrl endKey_;
     CKeyEditCtrl keyToPress_;
     CRecordRobotDlg* recording_ = nullptr;
+    HelpViewer helpViewer_;
 };
 
 }  // namespace tavrix::win32

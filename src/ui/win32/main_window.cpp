@@ -496,14 +496,7 @@ void CMarquelDlg::PostQuit(int exitCode) {
 }
 
 bool CMarquelDlg::ShowHelpFile(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
-    // The help viewer is a library of its own, not on every system; it stays loaded once used.
-    if (!helpViewer_) helpViewer_ = std::make_unique<Library>("hhctrl.ocx");
-    using HtmlHelpFn = HWND WINAPI(HWND, LPCSTR, UINT, DWORD_PTR);
-    auto* htmlHelp = helpViewer_->Get<HtmlHelpFn>("HtmlHelpA");
-    constexpr UINT kDisplayTopic = 0;  // HH_DISPLAY_TOPIC
-    return htmlHelp && htmlHelp(hwnd(), path.c_str(), kDisplayTopic, 0) != nullptr;
+    return helpViewer_.Show(hwnd(), path);
 }
 
 bool CMarquelDlg::OpenAddress(const std::string& address) {

@@ -10,6 +10,7 @@
 #include "platform/win32/win32_window.h"
 #include "ui/main_window_model.h"
 #include "ui/main_window_view.h"
+#include "ui/win32/help_viewer.h"
 #include "ui/win32/main_dialog_ids.h"
 #include "ui/win32/tray_icon.h"
 
@@ -98,7 +99,7 @@ class CMarquelDlg : public Dialog, public MainWindowView {
     UniqueIcon smallIcon_;
     std::vector<UniqueIcon> pictures_;
     UniqueWindow tooltips_;
-    std::unique_ptr<Library> helpViewer_;
+    HelpViewer helpViewer_;
     std::vector<std::string> rowNotes_;  // the hotkey note of each row, in row order
     bool batching_ = false;
     bool quitPosted_ = false;
