@@ -49,6 +49,9 @@ record_enabled() { [ "$(robot "MSGBOX(0, 'On', CONTROLCOMMAND('$DIALOG', '', '$1
 notepad_text_is() {
     [ "$(robot "MSGBOX(0, 'Text', '[' & CONTROLGETTEXT('$NOTEPAD', '', 'Edit1') & ']')" | sed -n 2p)" = "[$1]" ]
 }
+main_state() { robot "MSGBOX(0, 'State', WINGETSTATE('Tavrix', 'Robot'))" | sed -n 2p; }
+# Minimised (16) and not enabled (4).
+main_minimised_and_disabled() { [ $(($(main_state) & 20)) = 16 ]; }
 # The editor's window exists but is hidden: a hotkey recording runs.
 editor_hidden() { [ -n "$(xdotool search --name "^$EDITOR\$" 2>/dev/null | head -n 1)" ] && not_shown "$EDITOR"; }
 
@@ -102,6 +105,8 @@ case_record_through_the_editor() {
     robot "CONTROLCLICK('Tavrix', '', 'Record Robot')" >/dev/null
     wait_until "$TIMEOUT" shown "$DIALOG" || { fail "Record Robot did not open the record dialog"; return 1; }
     screenshot "$(xid_of "$DIALOG")" record_dialog_idle
+    # The main window is down in the task bar taking no input, and the dialog shows all the same.
+    main_minimised_and_disabled || { fail "the main window's state bits: $(main_state)"; return 1; }
     robot "CONTROLCLICK('$DIALOG', '', 'start')" >/dev/null
     # Recording: the start button gives way to stop.
     wait_until "$TIMEOUT" record_enabled stop || { fail "start did not start recording"; return 1; }
