@@ -13,19 +13,6 @@ source "$(dirname "$0")/gui_lib.sh"
 
 RECORD_TITLE="Record keyboard and mouse actions"
 
-xid_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-shown() { [ -n "$(xid_of "$1")" ]; }
-not_shown() { [ -z "$(xid_of "$1")" ]; }
-# Gives the X focus to the window titled TITLE, so that keys pressed now reach it. Wine takes the window as
-# active only when it is told so as well: X focus alone leaves keys with the window that had them.
-focus_window() {
-    local xid
-    robot "WinActivate('$1')" >/dev/null
-    xid=$(xid_of "$1") || return 1
-    [ -n "$xid" ] || return 1
-    xdotool windowfocus "$xid" 2>/dev/null
-    wait_until 10 focused_on "$xid"
-}
 box_closed() { [ "$(robot "MsgBox(0, 'Open', WinExists('Tavrix', '$1'))" | sed -n 2p)" = 0 ]; }
 robot_file() { [ -f "$WORK/app/script/$1.txt" ]; }
 no_robot_file() { [ ! -f "$WORK/app/script/$1.txt" ]; }
@@ -33,12 +20,6 @@ listed() { rows | awk -F'\t' -v name="$1" '$2 == name { found = 1 } END { exit !
 mouse_at() {
     eval "$(xdotool getmouselocation --shell 2>/dev/null)"
     [ "${X:-}" = "$1" ] && [ "${Y:-}" = "$2" ]
-}
-
-# Types TEXT into the field the mnemonic ALT_KEY reaches (the dialog selects the field's old text first).
-type_into() {
-    xdotool key --clearmodifiers "$1"
-    xdotool type --delay 40 "$2"
 }
 
 # Runs the robot with its start hotkey F7 from the main window: the pointer goes to 120, 45.

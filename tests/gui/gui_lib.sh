@@ -61,6 +61,27 @@ focus_main() {
     wait_until 10 focused_on "$xid"
 }
 
+# The visible window titled TITLE (exactly).
+xid_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+shown() { [ -n "$(xid_of "$1")" ]; }
+not_shown() { [ -z "$(xid_of "$1")" ]; }
+# Gives the X focus to the window titled TITLE, so that keys pressed now reach it. Wine takes the window as
+# active only when it is told so as well: X focus alone leaves keys with the window that had them.
+focus_window() {
+    local xid
+    robot "WinActivate('$1')" >/dev/null
+    xid=$(xid_of "$1") || return 1
+    [ -n "$xid" ] || return 1
+    xdotool windowfocus "$xid" 2>/dev/null
+    wait_until 10 focused_on "$xid"
+}
+
+# Types TEXT into the field the mnemonic ALT_KEY reaches (the dialog selects the field's old text first).
+type_into() {
+    xdotool key --clearmodifiers "$1"
+    xdotool type --delay 40 "$2"
+}
+
 # A robot file of the robot folder: name, start key, end key, enabled, repeat option, then its script lines.
 write_robot() {
     local folder=$1 name=$2 start=$3 end=$4 enable=$5 repeat=$6
