@@ -74,7 +74,8 @@ case_wizard_makes_the_job() {
     control_shows 'Schedule Robot' Finish || { fail "Next does not read Finish on the account page"; return 1; }
     settled_screenshot "$(wizard_xid)" schedule_wizard_5_account
     press 'Schedule Robot' Finish
-    wait_until "$TIMEOUT" wizard_gone || { fail "Finish did not close the wizard"; return 1; }
+    wait_until "$TIMEOUT" wizard_gone ||
+        { fail "Finish did not close the wizard: $(robot "MsgBox(0, 'Box', WinGetText('Tavrix', 'Error'))" | sed -n 2,5p)"; return 1; }
     wait_until "$TIMEOUT" job_exists || { fail "no job file $JOB"; return 1; }
     local stored
     stored=$(strings -el "$JOB")
