@@ -9,7 +9,9 @@ set -u
 # shellcheck source=gui_lib.sh
 source "$(dirname "$0")/gui_lib.sh"
 
-JOB=""  # the job file the wizard makes
+TASKS=""  # the Windows folder, under which the scheduler keeps its job files
+# The job file of robot Mail, whatever letter case the scheduler gave its folder; empty while there is none.
+job_file() { find "$TASKS" -maxdepth 2 -iname Tavrix_Mail.job 2>/dev/null | head -n 1; }
 
 wizard_xid() { xdotool search --onlyvisible --name '^Schedule Robot$' 2>/dev/null | head -n 1; }
 wizard_shown() { [ -n "$(wizard_xid)" ]; }
@@ -17,8 +19,8 @@ wizard_gone() { [ -z "$(wizard_xid)" ]; }
 list_xid() { xdotool search --onlyvisible --name '^Scheduled Robot$' 2>/dev/null | head -n 1; }
 list_shown() { [ -n "$(list_xid)" ]; }
 list_gone() { [ -z "$(list_xid)" ]; }
-job_exists() { [ -f "$JOB" ]; }
-job_gone() { [ ! -f "$JOB" ]; }
+job_exists() { [ -n "$(job_file)" ]; }
+job_gone() { [ -z "$(job_file)" ]; }
 # The visible text of a control of the wizard's current page, read as a user's robot would.
 # Whether the window shows the control of this text or class and number: the pages' controls all exist, only
 # the current page's are visible.
@@ -74,10 +76,11 @@ case_wizard_makes_the_job() {
     control_shows 'Schedule Robot' Finish || { fail "Next does not read Finish on the account page"; return 1; }
     settled_screenshot "$(wizard_xid)" schedule_wizard_5_account
     press 'Schedule Robot' Finish
-    wait_until "$TIMEOUT" wizard_gone || { fail "Finish did not close the wizard"; return 1; }
-    wait_until "$TIMEOUT" job_exists || { fail "no job file $JOB"; return 1; }
+    wait_until "$TIMEOUT" wizard_gone ||
+        { fail "Finish did not close the wizard: $(robot "MsgBox(0, 'Box', WinGetText('Tavrix', 'Error'))" | sed -n 2,5p)"; return 1; }
+    wait_until "$TIMEOUT" job_exists || { fail "no job file Tavrix_Mail.job under $TASKS"; return 1; }
     local stored
-    stored=$(strings -el "$JOB")
+    stored=$(strings -el "$(job_file)")
     grep -qi 'tavrix\.exe$' <<<"$stored" || { fail "the job does not start tavrix.exe: $stored"; return 1; }
     grep -qx -- '-a Mail' <<<"$stored" || { fail "the job's parameters are not -a Mail: $stored"; return 1; }
 }
@@ -85,8 +88,8 @@ case_wizard_makes_the_job() {
 case_job_runs_the_robot_and_logs() {
     local app params
     # The job file holds its texts as UTF-16 runs, each after a count that may read as a character.
-    app=$(strings -el "$JOB" | grep -io '[a-z]:\\.*tavrix\.exe$' | head -n 1)
-    params=$(strings -el "$JOB" | grep -- '^-a ' | head -n 1)
+    app=$(strings -el "$(job_file)" | grep -io '[a-z]:\\.*tavrix\.exe$' | head -n 1)
+    params=$(strings -el "$(job_file)" | grep -- '^-a ' | head -n 1)
     # The job's own command line, while the program runs: the run is handed to it.
     (cd "$WORK/app" && wine "$app" $params </dev/null >/dev/null 2>&1)
     wait_until "$TIMEOUT" test -f "$WORK/out/mail.txt" ||
@@ -116,8 +119,8 @@ main() {
     trap cleanup_app EXIT
     if prepare_app; then
         write_robot "$WORK/app/script" Mail None None 1 0 "$(write_line mail.txt ran)"
-        JOB=$(winepath -u 'C:\windows\Tasks' 2>/dev/null)/Tavrix_Mail.job
-        rm -f "$JOB"
+        TASKS=$WINEPREFIX/drive_c/windows
+        rm -f "$(job_file)"
         if bash "$ROOT/tools/start_wine_scheduler.sh"; then
             run_case wizard_makes_the_job case_wizard_makes_the_job
             run_case job_runs_the_robot_and_logs case_job_runs_the_robot_and_logs
