@@ -20,10 +20,14 @@ source "$ROOT/tools/wait_until.sh"
 # What the test command installs (cmake, MinGW-w64, Wine, Xvfb, xdotool, ImageMagick...).
 bash tools/test.sh --install-only || exit 1
 say "building the Windows programs"
-cmake --preset win64 >/dev/null && cmake --build --preset win64 --target tavrix tavrixc >/dev/null || exit 1
+cmake --preset win64 >/dev/null && cmake --build --preset win64 --target tavrix tavrixc tavrix_hook tavrix_help \
+    >/dev/null || exit 1
 
 mkdir -p "$DEMO/app/script"
-cp build/win64/src/app/tavrix.exe build/win64/src/app/tavrixc.exe "$DEMO/app/"
+# The program folder as it ships: the programs, the hook library for recording, the help and the tips.
+cp build/win64/src/app/tavrix.exe build/win64/src/app/tavrixc.exe build/win64/src/record/hook/tavrix.dll \
+    build/win64/src/app/help.chm build/win64/src/app/tips.txt "$DEMO/app/"
+cp -r build/win64/src/app/Help "$DEMO/app/"
 rm -f "$DEMO/app/script/"*.txt
 cp examples/*.txt "$DEMO/app/script/"
 # Without an extension the file gives notepad the title the robot was recorded with on every system.
@@ -62,6 +66,8 @@ largest_window() {
 }
 
 cd "$DEMO/app"
+# Headless, the pictures are of the main window: the tips at start would stand in front of it.
+[ -n "$XVFB_PID" ] && printf 'showtip=0\r\n' >option.ini
 wine tavrix.exe </dev/null >/dev/null 2>&1 &
 TAVRIX=$!
 wait_until "$TIMEOUT" window_shown Tavrix || { echo "tavrix.exe did not show its window"; exit 1; }
