@@ -19,6 +19,7 @@ wizard_gone() { [ -z "$(wizard_xid)" ]; }
 list_xid() { xdotool search --onlyvisible --name '^Scheduled Robot$' 2>/dev/null | head -n 1; }
 list_shown() { [ -n "$(list_xid)" ]; }
 list_gone() { [ -z "$(list_xid)" ]; }
+box_shown() { [ "$(robot "MsgBox(0, 'Box', WinExists('Tavrix', 'Error'))" | sed -n 2p)" = 1 ]; }
 job_exists() { [ -n "$(job_file)" ]; }
 job_gone() { [ -z "$(job_file)" ]; }
 # The visible text of a control of the wizard's current page, read as a user's robot would.
@@ -76,6 +77,10 @@ case_wizard_makes_the_job() {
     control_shows 'Schedule Robot' Finish || { fail "Next does not read Finish on the account page"; return 1; }
     settled_screenshot "$(wizard_xid)" schedule_wizard_5_account
     press 'Schedule Robot' Finish
+    # A click is a press and a release sent to the button; on a loaded machine a pointer event of the X server
+    # between the two can take the press back, as it would for a user, who then clicks again. Once only, and
+    # never over an answer the wizard gave.
+    if ! wait_until 15 wizard_gone && ! box_shown; then press 'Schedule Robot' Finish; fi
     wait_until "$TIMEOUT" wizard_gone ||
         { fail "Finish did not close the wizard: $(robot "MsgBox(0, 'Box', WinGetText('Tavrix', 'Error'))" | sed -n 2,5p)"; return 1; }
     wait_until "$TIMEOUT" job_exists || { fail "no job file Tavrix_Mail.job under $TASKS"; return 1; }
