@@ -1,16 +1,14 @@
-// The question box with "Do not show this again", and the one setting it keeps: whether deleting robot
-// actions is confirmed ("dcm.ini" in the program folder).
+// The question box with "Do not show this again". The setting it keeps, whether deleting robot actions is
+// confirmed, lives with the program's other settings files.
 #pragma once
 
 #include <string>
 #include <utility>
 
-#include "platform/files.h"
+#include "app/shell/settings_files.h"
 
 namespace tavrix {
 
-inline constexpr char kConfirmationFile[] = "dcm.ini";
-inline constexpr char kConfirmationKey[] = "showcofm=";
 inline constexpr char kDeleteActionsQuestion[] = "Are you sure you want to delete selected robot actions?";
 
 // What the box answered: Yes or No, and the check box as it was when the button was pressed.
@@ -40,11 +38,5 @@ class CheckQuestion {
     virtual ~CheckQuestion() = default;
     virtual CheckAnswer Ask(const std::string& message) = 0;
 };
-
-// Whether deleting robot actions must be confirmed: yes unless the file's first "showcofm=" line says
-// exactly 0. A missing or unreadable file asks.
-bool ActionDeleteNeedsConfirmation(Files& files, const std::string& programFolder);
-// The user's choice not to be asked again; a write that fails is forgotten at the next question.
-void StopConfirmingActionDelete(Files& files, const std::string& programFolder);
 
 }  // namespace tavrix

@@ -35,10 +35,8 @@ inline constexpr char kQuitQuestion[] =
     "Are you sure you want to quit Tavrix?";
 inline constexpr char kEditorNotAvailable[] =
     "Recording and editing robots is not available in this version of Tavrix yet.";
-inline constexpr char kShareNotAvailable[] = "Sharing robots is not available in this version of Tavrix yet.";
 inline constexpr char kScheduleNotAvailable[] =
     "Scheduling robots is not available in this version of Tavrix yet.";
-inline constexpr char kOptionsNotAvailable[] = "Options are not available in this version of Tavrix yet.";
 inline constexpr char kHelpFileName[] = "help.chm";
 
 // How the program was started (from its command line).

@@ -97,10 +97,10 @@ void CRobotEditorModel::DeleteSelected(CheckQuestion& question) {
         Tell(kNoItemToDelete);
         return;
     }
-    if (ActionDeleteNeedsConfirmation(services_.files, services_.programFolder)) {
+    if (ConfirmBeforeDeletingActions(services_.files, services_.programFolder)) {
         const CheckAnswer answer = question.Ask(kDeleteActionsQuestion);
         if (!answer.yes) return;
-        if (answer.doNotShowAgain) StopConfirmingActionDelete(services_.files, services_.programFolder);
+        if (answer.doNotShowAgain) WriteDoNotConfirmDeletingActions(services_.files, services_.programFolder);
     }
     actions_.DeleteSelected();
 }
